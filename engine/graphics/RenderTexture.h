@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+
+#include "graphics/Image.h"
+#include "scene/Sprite.h"
+
+namespace engine {
+
+// A sprite whose picture is drawn from other nodes.
+class RenderTexture : public Sprite {
+public:
+    explicit RenderTexture(Size size);
+
+    // Clears the picture and draws the nodes into it, in order, each where it stands in the window.
+    void capture(std::initializer_list<Node*> nodes);
+
+    Image readImage() const;
+    [[nodiscard]] bool printSaveToFile(const std::filesystem::path& fullPath) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/Singleton.h"
+
+namespace engine {
+
+// The key-value store in the writable folder. A damaged store is set aside and the defaults apply.
+class Settings : public Singleton<Settings> {
+public:
+    bool getBool(const std::string& key, bool fallback = false) const;
+    int getInt(const std::string& key, int fallback = 0) const;
+    float getFloat(const std::string& key, float fallback = 0) const;
+
+    // Each saves at once, unless the value is already stored, and answers whether the value is now on disk.
+    bool setBool(const std::string& key, bool value);
+    bool setInt(const std::string& key, int value);
+    bool setFloat(const std::string& key, float value);
+
+    // Runs `changes` and saves all that it set in one write, so they are stored together or not at all.
+    bool setTogether(const std::function<void()>& changes);
+};
+
+inline Settings& settings() {
+    return Settings::getInstance();
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/Geometry.h"
+#include "core/Singleton.h"
+#include "core/Time.h"
+#include "scene/Handle.h"
+
+namespace engine {
+
+class DrawList;
+class Node;
+
+// Owns the running scene and the game's clock. The platform calls it for every step and every picture.
+class Director : public Singleton<Director> {
+public:
+    void runScene(Node& root);
+    Node* getRunningScene() const { return scene.get(); }
+
+    // One step of 1/60 s: a waiting finger move, HTTP answers, actions, timers and updates, then endFrame().
+    void step();
+    // Lets go of the nodes that were made or removed and that nothing holds.
+    void endFrame();
+    Ticks now() const { return clock; }
+
+    void buildDrawList(DrawList& list);
+    // Builds the list and has the renderer draw it into the window.
+    void draw();
+
+    // While stopped, step() does nothing.
+    void startAnimation() { animating = true; }
+    void stopAnimation() { animating = false; }
+    bool isAnimating() const { return animating; }
+
+    // Drops the textures that nothing uses and whatever else was kept from files.
+    void purgeCachedData();
+
+private:
+    Held<Node> scene;
+    Ticks clock = 0;
+    bool animating = true;
+};
+
+inline Director& director() {
+    return Director::getInstance();
+}
+
+Node& runningScene();
+// In points; it stays the same for the whole run.
+Size windowSize();
+// The part of the window that no notch or rounded corner covers.
+Rect safeArea();
+
+}  // namespace engine
