@@ -9,11 +9,11 @@ import sys
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path, PurePosixPath
 
-from . import pictures, scenes, texts
+from . import pictures, scenes, sounds, texts
 from .source import Catalogue, SourceError
 from .template import Source
 
-KINDS = {kind.__name__.rpartition(".")[2]: kind for kind in (pictures, scenes, texts)}
+KINDS = {kind.__name__.rpartition(".")[2]: kind for kind in (pictures, scenes, sounds, texts)}
 
 # What a source of the wrong shape makes a kind's code raise.
 MISTAKES = (SourceError, AttributeError, LookupError, TypeError, ValueError)
@@ -148,7 +148,8 @@ class Build:
         return files
 
     def _make(self, pool, files):
-        code = {kind: Path(module.__file__).read_bytes() for kind, module in KINDS.items()}
+        code = {kind: b"".join(Path(part.__file__).read_bytes() for part in (module, *getattr(module, "USES", ())))
+                for kind, module in KINDS.items()}
         tasks = []
         for name, (source, kind, recipe) in files.items():
             key = _digest(code[kind], json.dumps(recipe, default=str).encode())
