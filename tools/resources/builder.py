@@ -9,11 +9,11 @@ import sys
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path, PurePosixPath
 
-from . import pictures, scenes, sounds, texts
+from . import particles, pictures, scenes, sounds, texts
 from .source import Catalogue, SourceError
 from .template import Source
 
-KINDS = {kind.__name__.rpartition(".")[2]: kind for kind in (pictures, scenes, sounds, texts)}
+KINDS = {kind.__name__.rpartition(".")[2]: kind for kind in (particles, pictures, scenes, sounds, texts)}
 
 # What a source of the wrong shape makes a kind's code raise.
 MISTAKES = (SourceError, AttributeError, LookupError, TypeError, ValueError)
