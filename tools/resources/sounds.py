@@ -15,6 +15,9 @@ USES = [voice]
 
 RATE = 44100
 SOUNDFONT = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3"
+# Loaded by a script and never reset, the font unpacks only the instrument that plays, in a third of the time.
+SYNTH_SETTINGS = ["synth.default-soundfont=", "synth.dynamic-sample-loading=1", "player.reset-synth=0",
+                  "synth.lock-memory=0"]
 FLOAT = ["-e", "floating-point", "-b", 32]
 
 # Levels are in decibels below full scale. Loudness is that of the loudest fifth of a second.
@@ -30,7 +33,7 @@ INSTRUMENTS = {
     "accordion": 21, "guitar": 24, "bass": 32, "pizzicato": 45, "harp": 46, "timpani": 47, "strings": 48,
     "trumpet": 56, "tuba": 58, "muted trumpet": 59, "horn": 60, "bassoon": 70, "clarinet": 71, "flute": 73,
     "ocarina": 79, "kalimba": 108, "steel drum": 114, "wood block": 115,
-}  # fmt: skip
+}
 # The notes of the instrument "drums": kick, rim, clap, shaker, tambourine, two wood blocks, two bongos, triangle.
 DRUMS = {"C": 36, "D": 37, "E": 39, "F": 70, "G": 54, "A": 76, "B": 77, "c": 60, "d": 61, "e": 81}
 
@@ -72,7 +75,7 @@ def _check_layer(recipe, known):
 def _score(layer):
     instrument = layer.get("instrument")
     if instrument == "drums":
-        setup = ["channel 10", *(f"drummap {note} {drum}" for note, drum in DRUMS.items())]
+        setup = ["channel 10", "program 0", *(f"drummap {note} {drum}" for note, drum in DRUMS.items())]
     elif instrument in INSTRUMENTS:
         setup = [f"program {INSTRUMENTS[instrument]}"]
     else:
@@ -103,14 +106,18 @@ class _Desk:
         return self.sox(["-m", *inputs] if len(takes) > 1 else inputs, effects)
 
     def _perform(self, layer):
+        if not Path(SOUNDFONT).is_file():
+            raise SourceError(f"{SOUNDFONT} is not installed")
         score, midi, take = self._file(".abc"), self._file(".mid"), self._file(".wav")
         score.write_text(_score(layer))
         # abc2midi reports success even when it skips a note or finds a bar of the wrong length.
         report = _run("abc2midi", score, "-o", midi).decode()
         if complaints := [line for line in report.splitlines() if line.startswith(("Error", "Warning"))]:
             raise SourceError(f"abc2midi: {complaints[0]}")
-        _run("fluidsynth", "-niq", "-R0", "-C0", "-r", RATE, "-O", "float", "-o", "synth.dynamic-sample-loading=1",
-             "-o", "synth.lock-memory=0", "-F", take, SOUNDFONT, midi)  # fmt: skip
+        script = self._file(".txt")
+        script.write_text(f"load {SOUNDFONT} 0\n")
+        settings = [word for setting in SYNTH_SETTINGS for word in ("-o", setting)]
+        _run("fluidsynth", "-niq", "-R0", "-C0", "-r", RATE, "-O", "float", *settings, "-f", script, "-F", take, midi)
         return take
 
     def play(self, layer):
