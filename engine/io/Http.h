@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Singleton.h"
 
@@ -33,6 +35,12 @@ public:
     // Called by the director every step.
     void poll();
     int getPendingCount() const;
+
+private:
+    class Transfer;
+
+    std::vector<std::shared_ptr<Transfer>> transfers;
+    int steps = 0;
 };
 
 inline HttpClient& http() {

@@ -23,6 +23,15 @@ public:
     std::string asString() const;
     float asFloat(float fallback = 0) const;
     bool asBool(bool fallback = false) const;
+
+private:
+    class Reader;
+    enum class Kind { Empty, Plain, Array, Dictionary };
+
+    Kind kind = Kind::Empty;
+    std::string text;
+    std::vector<std::string> keys;  // of a dictionary, one for each of its values
+    std::vector<Property> values;
 };
 
 }  // namespace engine

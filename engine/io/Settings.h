@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
+#include <variant>
 
 #include "core/Singleton.h"
 
@@ -21,6 +24,24 @@ public:
 
     // Runs `changes` and saves all that it set in one write, so they are stored together or not at all.
     bool setTogether(const std::function<void()>& changes);
+
+private:
+    friend Lasting<Settings>;
+    Settings();
+
+    using Value = std::variant<bool, double>;
+
+    template <class T>
+    std::optional<T> find(const std::string& key) const;
+    bool set(const std::string& key, Value value);
+    bool load();
+    void setAside();
+    bool save();
+
+    std::map<std::string, Value> values;
+    bool unsaved = false;
+    bool mayOverwrite = true;
+    int openGroups = 0;
 };
 
 inline Settings& settings() {
