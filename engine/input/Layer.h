@@ -11,9 +11,10 @@ namespace engine {
 class Layer : public Node {
 public:
     // Negative priorities are asked first, lowest first; then the scene graph from the top down; then positive ones.
+    // Of two layers with the same fixed priority, the one that entered the scene first is asked first.
     static constexpr int kSceneGraphPriority = 0;
 
-    explicit Layer(int touchPriority = kSceneGraphPriority);
+    explicit Layer(int priority = kSceneGraphPriority) : touchPriority(priority) {}
 
     int getTouchPriority() const { return touchPriority; }
     void setTouchPriority(int value) { touchPriority = value; }

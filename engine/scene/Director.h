@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "core/Geometry.h"
 #include "core/Singleton.h"
 #include "core/Time.h"
@@ -20,6 +24,7 @@ public:
     void step();
     // Lets go of the nodes that were made or removed and that nothing holds.
     void endFrame();
+    void keepForFrame(Held<Node> node) { keptForFrame.push_back(std::move(node)); }
     Ticks now() const { return clock; }
 
     void buildDrawList(DrawList& list);
@@ -33,9 +38,13 @@ public:
 
     // Drops the textures that nothing uses and whatever else was kept from files.
     void purgeCachedData();
+    // Has every purge call `purge`; for a module that keeps what it has read.
+    void addPurger(std::function<void()> purge) { purgers.push_back(std::move(purge)); }
 
 private:
     Held<Node> scene;
+    std::vector<Held<Node>> keptForFrame;
+    std::vector<std::function<void()>> purgers;
     Ticks clock = 0;
     bool animating = true;
 };

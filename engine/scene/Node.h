@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@ namespace engine {
 
 class DrawList;
 class Node;
+struct Task;
 
 inline constexpr int kNoTag = -1;
 
@@ -48,11 +50,11 @@ public:
     Node* getParent() const { return parent; }
     // A copy, so the tree may change while it is walked; the nodes live at least until the frame ends.
     std::vector<Node*> getChildren() const;
-    int getChildCount() const { return static_cast<int>(children.size()); }
+    int getChildCount() const { return static_cast<int>(children.size() - gaps); }
     Node* getChildByName(std::string_view childName) const;
     Node* getChildByTag(int childTag) const;
 
-    // Takes the child from its old parent, if it has one. The child keeps its z unless one is given.
+    // Removes the child from its old parent, if it has one. The child keeps its z unless one is given.
     template <std::derived_from<Node> T>
     T& addChild(T& child) {
         adopt(child);
@@ -78,6 +80,8 @@ public:
     // A changed z also counts as a new arrival.
     void setZ(int value);
     bool isInScene() const { return inScene; }
+    // Entries into the scene are numbered in order; this is the node's latest.
+    std::uint64_t getEntry() const { return entry; }
 
     // ---- Space. The position places the anchor in the parent's space, whose origin is the corner of its content box.
 
@@ -115,12 +119,16 @@ public:
     Vec2 toParent(Vec2 windowPoint) const;
     Vec2 getWindowPosition() const;
     void setWindowPosition(Vec2 windowPoint) { position = toParent(windowPoint); }
+    // Whether the point is in the content box, however that is turned.
+    bool covers(Vec2 windowPoint) const;
 
     // ---- Look. Opacity is the node's own byte; what is drawn is multiplied down the tree. Colour tints this node
     // only.
 
     bool isVisible() const { return visible; }
     void setVisible(bool value) { visible = value; }
+    // Visible, and so are all its ancestors.
+    bool isShown() const;
     Opacity getOpacity() const { return opacity; }
     void setOpacity(Opacity value) { opacity = value; }
     Colour getColour() const { return colour; }
@@ -155,12 +163,12 @@ public:
     static int countAlive();
 
 protected:
-    // Hooks. None of them has to call the base's.
+    // Hooks. None of them has to call the base's. Children enter and exit before their parent.
     virtual void init() {}
     virtual void onEnter() {}
     virtual void onExit() {}
     virtual void update(float /*seconds*/) {}
-    // The node's own picture.
+    // The node's own picture. Drawing must leave the tree as it is.
     virtual void draw(DrawList& /*list*/, const DrawState& /*state*/) {}
     // Its own picture between its children; for nodes that clip or capture them.
     virtual void drawTree(DrawList& list, const DrawState& state);
@@ -168,9 +176,18 @@ protected:
 private:
     template <std::derived_from<Node> T, class... Args>
     friend T& make(Args&&... args);
+    friend class Agenda;
+    friend class Director;
 
     static void begin(Held<Node> node);
+    void enter();
+    void leave();
+    void stopTasks();
+
     void adopt(Node& child);
+    void append(Held<Node> child);
+    Held<Node> takeOut(Node& child);
+    const std::vector<Held<Node>>& orderedChildren() const;
 
     Vec2 position;
     Vec2 anchor;
@@ -185,7 +202,13 @@ private:
     int z = 0;
     int tag = kNoTag;
     Node* parent = nullptr;
-    std::vector<Held<Node>> children;
+    // Adding and removing take constant time: a removed child leaves a gap, and order is restored when it is needed.
+    mutable std::vector<Held<Node>> children;
+    mutable std::size_t gaps = 0;
+    mutable bool sorted = true;
+    std::uint64_t entry = 0;
+    std::size_t slot = 0;  // in the parent's children
+    std::vector<Task*> tasks;
     std::string name;
 };
 

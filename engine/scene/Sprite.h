@@ -25,6 +25,7 @@ public:
 
 protected:
     void draw(DrawList& list, const DrawState& state) override;
+    void drawLeftPart(DrawList& list, const DrawState& state, float fraction);
 
 private:
     std::shared_ptr<Texture> texture;
