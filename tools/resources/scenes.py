@@ -12,7 +12,8 @@ TYPES = {"picture": "sprite", "font": "bitmapLabel", "text": "label", "textId": 
          "particles": "particles"}
 CENTRED_TYPES = ("sprite", "bitmapLabel", "label", "bar")
 # The keys that name something made elsewhere, and its kind.
-REFERENCES = {"picture": "pictures", "bar": "pictures", "font": "fonts", "particles": "particles", "textId": "texts"}
+FILES = {"picture": "pictures", "bar": "pictures", "font": "fonts", "particles": "particles"}
+REFERENCES = {**FILES, "textId": "texts"}
 
 
 def _one_of(*choices):
@@ -55,7 +56,7 @@ def link(recipe, catalogue):
     length = root.pop("length", None)
     animations = {str(name): numbers(span, 2) for name, span in root.pop("animations", {}).items()}
     box = root.setdefault("box", [0, 0, *numbers(root.get("size", LAYOUT_SIZE), 2)])
-    scene = _Scene(catalogue)
+    scene = Scene(catalogue)
     built = scene.node(root, (box[0], box[1] + box[3]))
     if length is None:
         length = max([scene.last_key, *(end for _, end in animations.values())])
@@ -66,7 +67,7 @@ def make(recipe):
     return json_bytes(recipe)
 
 
-class _Scene:
+class Scene:
     """Turns nodes as they are written into nodes as the engine reads them.
 
     A "corner" is the point of the drawing (y down) that lies at the origin of a node's own space (y up).
@@ -80,11 +81,11 @@ class _Scene:
         try:
             check_keys(source, NODE_KEYS)
             node = {"type": next((kind for key, kind in TYPES.items() if source.get(key, False) is not False), "node")}
-            node.update({key: self._value(key, value) for key, value in source.items()
+            node.update({"file" if key in FILES else key: self._value(key, value) for key, value in source.items()
                          if key in PLAIN or key in REFERENCES})
             corner = self._place(source, node, parent_corner)
             if source.get("keys"):
-                node["tracks"] = self._tracks(source["keys"], node["position"])
+                node["tracks"] = self.tracks(source["keys"], node)
             if source.get("children"):
                 node["children"] = [self.node(child, corner) for child in source["children"]]
             return node
@@ -128,14 +129,14 @@ class _Scene:
         node["anchor"] = [round(value, 6) for value in anchor]
         return corner
 
-    def _tracks(self, keys, position):
+    def tracks(self, keys, node):
         check_keys(keys, (*ANIMATED, "ease"))
         if "at" in keys and "move" in keys:
             raise SourceError("keys may have at or move, not both")
-        return {"position" if name in ("at", "move") else name: self._track(name, keys, position)
+        return {"position" if name in ("at", "move") else name: self._track(name, keys, node)
                 for name in ANIMATED if name in keys}
 
-    def _track(self, name, keys, position):
+    def _track(self, name, keys, node):
         if not isinstance(keys[name], dict) or not keys[name]:
             raise SourceError(f"the keys of {name} must map seconds to values")
         track = []
@@ -144,11 +145,13 @@ class _Scene:
             key = key if isinstance(key, dict) else {"value": key}
             check_keys(key, ("value", "ease"))
             if name in ("at", "move"):
-                start = position if name == "move" else (0, 0)
+                start = node["position"] if name == "move" else (0, 0)
                 value = [round(a + b, 3) for a, b in zip(start, numbers(key["value"], 2))]
             else:
                 value = self._value(name, key["value"])
             ease = _one_of(*EASES)(key.get("ease", keys.get("ease", "sine")))
             track.append({"time": time, "value": value, "ease": ease})
             self.last_key = max(self.last_key, time)
+        if name in ("visible", "picture") and track[0]["time"] > 0:
+            track.insert(0, {"time": 0, "value": node.get("visible", True) if name == "visible" else node["file"]})
         return track
