@@ -5,20 +5,24 @@
 
 #include "core/Log.h"
 #include "core/Singleton.h"
+#include "scene/Director.h"
 
 namespace engine {
 namespace {
 
-auto& cache() {
-    static Lasting<std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>>> files;
-    return *files;
-}
+struct Cache : Singleton<Cache> {
+    Cache() {
+        director().addPurger([this] { files.clear(); });
+    }
+
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> files;
+};
 
 }  // namespace
 
 std::shared_ptr<const void> findOrParse(std::type_index type, const std::string& file,
                                         const std::function<std::shared_ptr<const void>()>& parse) {
-    const auto [entry, isNew] = cache().try_emplace({type, file});
+    const auto [entry, isNew] = Cache::getInstance().files.try_emplace({type, file});
     if (isNew) {
         try {
             entry->second = parse();
@@ -27,10 +31,6 @@ std::shared_ptr<const void> findOrParse(std::type_index type, const std::string&
         }
     }
     return entry->second;
-}
-
-void forgetParsedFiles() {
-    cache().clear();
 }
 
 }  // namespace engine
