@@ -29,6 +29,8 @@ Colour premultiply(Colour colour, float alpha);
 // textures alive, so it is drawn in the frame that built it.
 class DrawList {
 public:
+    static constexpr int kQuadCorners = 4;
+
     // Quads of four vertices, anticlockwise, that are drawn alike. A triangle is a quad whose last corner is doubled.
     struct Batch {
         Texture* texture = nullptr;

@@ -42,6 +42,8 @@ public:
     std::span<const Colour> pixels() const { return data; }
 
 private:
+    friend struct Bitmap;
+
     int width = 0;
     int height = 0;
     Size pointSize;

@@ -1,13 +1,28 @@
 #pragma once
 
+#include <memory>
+
 #include "input/Layer.h"
 
 namespace engine {
+
+class Texture;
 
 // A layer that can dissolve: its picture is cut into tiles, which shrink away in a wave from the bottom left corner.
 class TileFadeLayer : public Layer {
 public:
     void fadeOutTiles(float seconds, int tilesPerSide);
+
+protected:
+    void drawTree(DrawList& list, const DrawState& state) override;
+
+private:
+    // From 1, whole, to 0, gone.
+    float getTileScale(int column, int row) const;
+
+    int tileCount = 0;  // along a side
+    float progress = 0;
+    std::shared_ptr<Texture> picture;
 };
 
 }  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "graphics/Image.h"
+
+namespace engine {
+
+struct PictureHeader {
+    int width = 0;
+    int height = 0;
+    Size pointSize;  // from the text chunk "Points", which holds "WIDTH HEIGHT"; without it a point is a pixel
+};
+
+// Nothing unless the bytes are a whole, undamaged PNG of an allowed size. It decodes no pixels.
+std::optional<PictureHeader> inspectPng(std::string_view bytes);
+
+// Each gives an empty result when it fails.
+Image decodePng(std::string_view bytes);
+Image decodeJpeg(std::string_view bytes);
+std::string encodePng(const Image& image);
+
+// The log line for a picture that cannot be decoded.
+void logBadPicture(std::string_view file);
+
+}  // namespace engine

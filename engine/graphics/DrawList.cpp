@@ -1,0 +1,132 @@
+#include "graphics/DrawList.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "graphics/Texture.h"
+#include "host/Host.h"
+#include "host/Renderer.h"
+
+namespace engine {
+namespace {
+
+// Linear filtering looks at two texels each way; with many more than that to a pixel, thin lines come and go.
+constexpr float kMostTexelsPerPixel = 2.3f;
+constexpr int kMostHalvings = 3;
+
+float squared(float value) {
+    return value * value;
+}
+
+float squaredLength(Vec2 offset) {
+    return squared(offset.x) + squared(offset.y);
+}
+
+// It goes by the side that is shrunk less, so that a picture squeezed flat keeps its detail.
+int countHalvings(Size texels, Vec2 across, Vec2 up) {
+    const auto isTooFine = [&] {
+        return squared(texels.width / kMostTexelsPerPixel) > squaredLength(across) &&
+               squared(texels.height / kMostTexelsPerPixel) > squaredLength(up);
+    };
+    int halvings = 0;
+    for (; halvings < kMostHalvings && isTooFine(); ++halvings) {
+        texels = texels / 2;
+    }
+    return halvings;
+}
+
+Rect overlap(const Rect& a, const Rect& b) {
+    const Vec2 corner{std::max(a.left(), b.left()), std::max(a.bottom(), b.bottom())};
+    return {corner,
+            {std::max(std::min(a.right(), b.right()) - corner.x, 0.0f),
+             std::max(std::min(a.top(), b.top()) - corner.y, 0.0f)}};
+}
+
+// One coordinate outside the texture would cost the whole batch, and rounding is enough to put it there.
+Vec2 withinTexture(Vec2 uv) {
+    return {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)};
+}
+
+}  // namespace
+
+Colour premultiply(Colour colour, float alpha) {
+    const float strength = std::clamp(alpha, 0.0f, 1.0f) * colour.a * (1.0f / kOpaque);
+    const auto scaled = [strength](float channel) { return static_cast<std::uint8_t>(channel * strength + 0.5f); };
+    return {scaled(colour.r), scaled(colour.g), scaled(colour.b), scaled(kOpaque)};
+}
+
+DrawList::DrawList() {
+    clear();
+}
+
+DrawList::DrawList(const Rect& view, float density) : view(view), density(density) {}
+
+void DrawList::clear() {
+    view = {{0, 0}, host().windowSize};
+    density = host().renderer ? host().renderer->getDensity() : 1;
+    clips.clear();
+    batches.clear();
+    vertices.clear();
+}
+
+void DrawList::addQuad(Texture& texture, const Transform& toWindow, const Rect& box, Colour tint, const Rect& part,
+                       Blend blend) {
+    const Vec2 corner = toWindow.apply(box.origin);
+    const Vec2 across = toWindow.xAxis * box.size.width;
+    const Vec2 up = toWindow.yAxis * box.size.height;
+    const Size extent{std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)};
+    const Rect bounds{corner + (across + up) / 2 - extent.centre(), extent};
+    if (tint == kClear || texture.isEmpty() || extent.isEmpty() || !bounds.intersects(visibleBox())) {
+        return;
+    }
+
+    const Size texels{part.size.width * texture.getWidth(), part.size.height * texture.getHeight()};
+    Batch& batch = batchFor(&texture, blend, countHalvings(texels, across * density, up * density));
+    batch.translucent |= tint.a != kOpaque;
+    batch.vertexCount += kQuadCorners;
+
+    const Vec2 first = withinTexture(part.origin);
+    const Vec2 last = withinTexture({part.right(), part.top()});
+    const std::array<Vertex, kQuadCorners> quad{{{corner, tint, {first.x, last.y}},
+                                                 {corner + across, tint, last},
+                                                 {corner + across + up, tint, {last.x, first.y}},
+                                                 {corner + up, tint, first}}};
+    vertices.insert(vertices.end(), quad.begin(), quad.end());
+}
+
+void DrawList::addTriangles(Texture* texture, std::span<const Vertex> corners, Blend blend) {
+    for (; corners.size() >= 3; corners = corners.subspan(3)) {
+        Batch& batch = batchFor(texture, blend, 0);
+        batch.vertexCount += kQuadCorners;
+        for (const Vertex& corner : {corners[0], corners[1], corners[2], corners[2]}) {
+            batch.translucent |= corner.colour.a != kOpaque;
+            vertices.push_back({corner.position, corner.colour, withinTexture(corner.uv)});
+        }
+    }
+}
+
+void DrawList::pushClip(const Rect& windowBox) {
+    clips.push_back(overlap(visibleBox(), windowBox));
+    clipChanged = true;
+}
+
+void DrawList::popClip() {
+    clips.pop_back();
+    clipChanged = true;
+}
+
+DrawList::Batch& DrawList::batchFor(Texture* texture, Blend blend, int halvings) {
+    if (clipChanged || batches.empty() || batches.back().texture != texture || batches.back().blend != blend ||
+        batches.back().halvings != halvings) {
+        batches.push_back({.texture = texture,
+                           .blend = blend,
+                           .halvings = halvings,
+                           .clip = clips.empty() ? std::nullopt : std::optional(clips.back()),
+                           .firstVertex = static_cast<int>(vertices.size())});
+        clipChanged = false;
+    }
+    return batches.back();
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "graphics/RenderTexture.h"
+
+#include "graphics/DrawList.h"
+#include "graphics/Texture.h"
+#include "host/Host.h"
+#include "host/Renderer.h"
+
+namespace engine {
+
+RenderTexture::RenderTexture(Size size) : Sprite(Texture::blank(size, host().renderer->getDensity())) {}
+
+void RenderTexture::capture(std::initializer_list<Node*> nodes) {
+    Texture& picture = *getTexture();
+    DrawList list({{0, 0}, picture.getSize()}, host().renderer->getDensity());
+    for (Node* node : nodes) {
+        if (node) {
+            node->visit(list, {node->getParent() ? node->getParent()->getTransformToWindow() : Transform()});
+        }
+    }
+    picture.render(list);
+}
+
+Image RenderTexture::readImage() const {
+    return getTexture()->readImage();
+}
+
+bool RenderTexture::printSaveToFile(const std::filesystem::path& fullPath) const {
+    return readImage().savePng(fullPath);
+}
+
+}  // namespace engine

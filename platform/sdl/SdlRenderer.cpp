@@ -1,0 +1,246 @@
+#include "sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/Log.h"
+#include "graphics/Bitmap.h"
+#include "graphics/Image.h"
+#include "graphics/Texture.h"
+#include "host/Host.h"
+
+namespace platform {
+
+using namespace engine;
+
+// An SDL texture, with a chain of ever smaller copies of it for as far as it has been shown small.
+class SdlSurface : public Surface {
+public:
+    SdlSurface(std::weak_ptr<SDL_Renderer> owner, SDL_Texture* texture, const SDL_Rect& area)
+        : owner(std::move(owner)), texture(texture), area(area) {}
+    SdlSurface(const SdlSurface&) = delete;
+    // A renderer takes its textures with it.
+    ~SdlSurface() override {
+        if (!owner.expired()) {
+            SDL_DestroyTexture(texture);
+        }
+    }
+
+    const std::weak_ptr<SDL_Renderer> owner;
+    SDL_Texture* const texture;
+    const SDL_Rect area;
+    bool opaque = false;
+    std::unique_ptr<SdlSurface> half;
+};
+
+namespace {
+
+constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+
+SdlSurface& own(Surface& surface) {
+    return static_cast<SdlSurface&>(surface);
+}
+
+// Colours are premultiplied, so the source is always taken whole. Added light leaves the alpha as it is.
+SDL_BlendMode blendMode(Blend blend) {
+    const bool adds = blend == Blend::Additive;
+    const SDL_BlendFactor kept = adds ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kept, SDL_BLENDOPERATION_ADD,
+                                      adds ? SDL_BLENDFACTOR_ZERO : SDL_BLENDFACTOR_ONE, kept, SDL_BLENDOPERATION_ADD);
+}
+
+int rounded(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+SDL_Rect wholePixels(const Rect& box) {
+    const int left = rounded(box.left());
+    const int top = rounded(box.bottom());
+    return {left, top, rounded(box.right()) - left, rounded(box.top()) - top};
+}
+
+// From the points of the view, y up, to the pixels of the area, y down.
+Transform mapView(const Rect& view, const SDL_Rect& area) {
+    const Vec2 scale{area.w / view.size.width, -area.h / view.size.height};
+    return {{scale.x, 0}, {0, scale.y}, {-view.left() * scale.x, -view.top() * scale.y}};
+}
+
+SDL_Point sizeInPixels(SDL_Window& window) {
+    SDL_Point size{};
+    SDL_GetWindowSizeInPixels(&window, &size.x, &size.y);
+    return size;
+}
+
+SDL_Renderer* createRenderer(SDL_Window& window) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) {
+        throw std::runtime_error(fmt::format("cannot start OpenGL: {}", SDL_GetError()));
+    }
+    return renderer;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Window& window) : window(window), renderer(createRenderer(window), SDL_DestroyRenderer) {}
+
+SDL_Rect SdlRenderer::getPictureArea() const {
+    const SDL_Point room = sizeInPixels(window);
+    const Size game = host().windowSize;
+    const Size fitted = game * std::min(room.x / game.width, room.y / game.height);
+    const int width = std::max(rounded(fitted.width), 1);
+    const int height = std::max(rounded(fitted.height), 1);
+    return {(room.x - width) / 2, (room.y - height) / 2, width, height};
+}
+
+float SdlRenderer::getDensity() const {
+    return getPictureArea().w / host().windowSize.width;
+}
+
+Vec2 SdlRenderer::toGamePoint(Vec2 fraction) const {
+    const SDL_Point room = sizeInPixels(window);
+    const SDL_Rect area = getPictureArea();
+    const Vec2 pixel{fraction.x * room.x - area.x, fraction.y * room.y - area.y};
+    return mapView({{0, 0}, host().windowSize}, area).inverse().apply(pixel);
+}
+
+std::unique_ptr<SdlSurface> SdlRenderer::createSurface(int width, int height, int access) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, width, height);
+    if (!texture) {
+        logProblem("cannot make a texture of {} x {}: {}", width, height, SDL_GetError());
+        return nullptr;
+    }
+    return std::make_unique<SdlSurface>(renderer, texture, SDL_Rect{0, 0, width, height});
+}
+
+std::unique_ptr<Surface> SdlRenderer::makeSurface(const Bitmap& bitmap) {
+    auto surface = createSurface(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
+    if (surface) {
+        updateSurface(*surface, bitmap);
+    }
+    return surface;
+}
+
+void SdlRenderer::updateSurface(Surface& surface, const Bitmap& bitmap) {
+    SDL_UpdateTexture(own(surface).texture, nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Colour));
+    own(surface).opaque = bitmap.opaque;
+    own(surface).half.reset();
+}
+
+std::unique_ptr<Surface> SdlRenderer::makeTarget(int width, int height) {
+    return createSurface(width, height, SDL_TEXTUREACCESS_TARGET);
+}
+
+// At half size, linear filtering takes the mean of every four pixels.
+SdlSurface& SdlRenderer::halve(SdlSurface& surface) {
+    if (!surface.half) {
+        surface.half = createSurface((surface.area.w + 1) / 2, (surface.area.h + 1) / 2, SDL_TEXTUREACCESS_TARGET);
+        if (!surface.half) {
+            return surface;
+        }
+        surface.half->opaque = surface.opaque;
+        SDL_SetRenderTarget(renderer.get(), surface.half->texture);
+        SDL_SetTextureBlendMode(surface.texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer.get(), surface.texture, nullptr, nullptr);
+    }
+    return *surface.half;
+}
+
+SdlSurface* SdlRenderer::prepareSurface(const DrawList::Batch& batch) {
+    auto* surface = static_cast<SdlSurface*>(batch.texture ? batch.texture->prepareSurface() : nullptr);
+    for (int halving = 0; surface && halving < batch.halvings; ++halving) {
+        surface = &halve(*surface);
+    }
+    return surface;
+}
+
+void SdlRenderer::drawToWindow(const DrawList& list) {
+    draw(list, nullptr, getPictureArea());
+}
+
+void SdlRenderer::drawToTarget(Surface& target, const DrawList& list) {
+    draw(list, own(target).texture, own(target).area);
+    own(target).half.reset();
+}
+
+void SdlRenderer::draw(const DrawList& list, SDL_Texture* target, const SDL_Rect& area) {
+    // These come first because halving one changes the target.
+    batchSurfaces.clear();
+    for (const DrawList::Batch& batch : list.getBatches()) {
+        batchSurfaces.push_back(prepareSurface(batch));
+    }
+
+    const Transform toPixels = mapView(list.getView(), area);
+    vertices.assign(list.getVertices().begin(), list.getVertices().end());
+    for (Vertex& vertex : vertices) {
+        vertex.position = toPixels.apply(vertex.position);
+    }
+
+    SDL_SetRenderTarget(renderer.get(), target);
+    SDL_RenderSetViewport(renderer.get(), &area);
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, target ? 0 : kOpaque);
+    SDL_RenderClear(renderer.get());
+    auto nextSurface = batchSurfaces.begin();
+    for (const DrawList::Batch& batch : list.getBatches()) {
+        const SdlSurface* surface = *nextSurface++;
+        const SDL_Rect clip = batch.clip ? wholePixels(toPixels.apply(*batch.clip)) : area;
+        if ((surface || !batch.texture) && !SDL_RectEmpty(&clip)) {
+            SDL_RenderSetClipRect(renderer.get(), batch.clip ? &clip : nullptr);
+            drawBatch(batch, surface);
+        }
+    }
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+}
+
+void SdlRenderer::drawBatch(const DrawList::Batch& batch, const SdlSurface* surface) {
+    const bool covers = batch.blend == Blend::Normal && !batch.translucent && (!surface || surface->opaque);
+    const SDL_BlendMode mode = covers ? SDL_BLENDMODE_NONE : blendMode(batch.blend);
+    if (surface) {
+        SDL_SetTextureBlendMode(surface->texture, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer.get(), mode);
+    }
+
+    const std::size_t indexCount = batch.vertexCount / DrawList::kQuadCorners * std::size(kQuadIndices);
+    while (quadIndices.size() < indexCount) {
+        const int first = static_cast<int>(quadIndices.size() / std::size(kQuadIndices)) * DrawList::kQuadCorners;
+        for (const int corner : kQuadIndices) {
+            quadIndices.push_back(first + corner);
+        }
+    }
+
+    const Vertex& first = vertices[batch.firstVertex];
+    SDL_RenderGeometryRaw(renderer.get(), surface ? surface->texture : nullptr, &first.position.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&first.colour), sizeof(Vertex), &first.uv.x,
+                          sizeof(Vertex), batch.vertexCount, quadIndices.data(), static_cast<int>(indexCount),
+                          sizeof(int));
+}
+
+Bitmap SdlRenderer::read(SDL_Texture* target, const SDL_Rect& area) {
+    Bitmap bitmap{area.w, area.h, std::vector<Colour>(static_cast<std::size_t>(area.w) * area.h)};
+    SDL_SetRenderTarget(renderer.get(), target);
+    if (SDL_RenderReadPixels(renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                             area.w * sizeof(Colour)) != 0) {
+        logProblem("cannot read a picture back: {}", SDL_GetError());
+        return {};
+    }
+    return bitmap;
+}
+
+Image SdlRenderer::readWindow() {
+    return read(nullptr, getPictureArea()).toImage();
+}
+
+Bitmap SdlRenderer::readTarget(Surface& target) {
+    return read(own(target).texture, own(target).area);
+}
+
+void SdlRenderer::present() {
+    SDL_RenderPresent(renderer.get());
+}
+
+}  // namespace platform

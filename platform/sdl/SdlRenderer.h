@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "graphics/DrawList.h"
+#include "host/Renderer.h"
+
+struct SDL_Rect;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace platform {
+
+class SdlSurface;
+
+// Draws with SDL into a window. The game's picture keeps its shape there, between black bars if need be.
+class SdlRenderer : public engine::Renderer {
+public:
+    // Throws std::runtime_error when the window cannot be drawn into.
+    explicit SdlRenderer(SDL_Window& window);
+
+    float getDensity() const override;
+    void drawToWindow(const engine::DrawList& list) override;
+    engine::Image readWindow() override;
+
+    std::unique_ptr<engine::Surface> makeSurface(const engine::Bitmap& bitmap) override;
+    void updateSurface(engine::Surface& surface, const engine::Bitmap& bitmap) override;
+
+    std::unique_ptr<engine::Surface> makeTarget(int width, int height) override;
+    void drawToTarget(engine::Surface& target, const engine::DrawList& list) override;
+    engine::Bitmap readTarget(engine::Surface& target) override;
+
+    // Shows what was drawn.
+    void present();
+    // The game's point under a place that is given as fractions of the window, from its top left corner.
+    engine::Vec2 toGamePoint(engine::Vec2 fraction) const;
+    SDL_Renderer& getSdl() const { return *renderer; }
+
+private:
+    std::unique_ptr<SdlSurface> createSurface(int width, int height, int access);
+    SDL_Rect getPictureArea() const;
+    SdlSurface* prepareSurface(const engine::DrawList::Batch& batch);
+    SdlSurface& halve(SdlSurface& surface);
+    void draw(const engine::DrawList& list, SDL_Texture* target, const SDL_Rect& area);
+    void drawBatch(const engine::DrawList::Batch& batch, const SdlSurface* surface);
+    engine::Bitmap read(SDL_Texture* target, const SDL_Rect& area);
+
+    SDL_Window& window;
+    std::shared_ptr<SDL_Renderer> renderer;
+    // Kept between frames only to save allocating them.
+    std::vector<SdlSurface*> batchSurfaces;
+    std::vector<engine::Vertex> vertices;  // in pixels
+    std::vector<int> quadIndices;
+};
+
+}  // namespace platform
