@@ -1,0 +1,126 @@
+#include "ScreenManager.h"
+
+#include <algorithm>
+
+#include "ButtonLayer.h"
+#include "DataManager.h"
+#include "Layers.h"
+#include "LoadingView.h"
+#include "SceneTable.h"
+#include "SoundManager.h"
+#include "kit/HeadManager.h"
+#include "services/SDKManager.h"
+
+namespace bonbon {
+namespace {
+
+constexpr float kInterstitialDelay = 0.5f;
+
+void clearEffects() {
+    // The drag ends here with its copy, so nothing else would bring the buttons back.
+    if (effectLayer().hasDragCopy()) buttonLayer().onDropEndAction();
+    effectLayer().removeAllChildren();
+}
+
+void removeScreen() {
+    mainLayer().removeAllChildren();
+}
+
+void removeScreenAndPopups() {
+    removeScreen();
+    uiLayer().removeAllChildren();
+    sounds().stopAllEffect();
+    hands().removeClickHead();
+    hands().removeMoveHead();
+}
+
+void restartMusic(CURRENTSCENE scene) {
+    if (scene == CURRENTSCENE::Logo) return;
+    if (scene != CURRENTSCENE::Title || gameState().getFirstHome()) sounds().stopBgSound();
+    sounds().playBgSound("sound/bg.mp3");
+}
+
+void askForBanner(CURRENTSCENE scene) {
+    if (gameState().getBannerCloseTime()) gameState().setBannerClose(false);
+    sdk().showBanner();
+    // A banner that loaded during the change is laid out only by a second request.
+    if (scene != CURRENTSCENE::Stage) sdk().showBanner();
+}
+
+}  // namespace
+
+void ScreenManager::changeScene(CURRENTSCENE next, bool withLoading) {
+    sdk().hideBanner();
+
+    currentScene = next;
+    runningScene().after(kInterstitialDelay, [] { sdk().showChaYeAds(); });
+    buttonLayer().setNextVisible(false, true);
+    clearEffects();
+
+    if (withLoading) {
+        changeBehindLoadingView();
+    } else {
+        removeScreen();
+        loadingCallBack();
+    }
+}
+
+void ScreenManager::changeBehindLoadingView() {
+    LoadingView& loading = effectLayer().addChild(make<LoadingView>(), EffectLayer::kCoverZ);
+    loading.setName(LoadingView::kName);
+
+    const auto purge = [] { director().purgeCachedData(); };
+    const auto build = [this] { loadingCallBack(); };
+    const auto reveal = [&loading] { loading.onClear(); };
+    loading.run(
+        sequence(delay(0.6f), removeScreenAndPopups, delay(0.3f), purge, delay(0.5f), build, delay(0.2f), reveal));
+}
+
+void ScreenManager::loadingCallBack() {
+    restartMusic(currentScene);
+    buttonLayer().changeScene();
+    askForBanner(currentScene);
+    mainLayer().addUINode(buildScreen(currentScene));
+}
+
+float ScreenManager::getScreenBigScale(Size design) {
+    return std::max(getScreenFullScaleX(design.width), getScreenFullScaleY(design.height));
+}
+
+float ScreenManager::getScreenSmallScale(Size design) {
+    return std::min(getScreenFullScaleX(design.width), getScreenFullScaleY(design.height));
+}
+
+float ScreenManager::getScreenFullScaleX(float width) {
+    return windowSize().width / width;
+}
+
+float ScreenManager::getScreenFullScaleY(float height) {
+    return windowSize().height / height;
+}
+
+float ScreenManager::getScreenNodeScaleX(const Node& node) {
+    return node.getScaleX() * (node.getParent() ? getScreenNodeScaleX(*node.getParent()) : 1);
+}
+
+float ScreenManager::getScreenNodeScaleY(const Node& node) {
+    return node.getScaleY() * (node.getParent() ? getScreenNodeScaleY(*node.getParent()) : 1);
+}
+
+bool ScreenManager::getScreenNodeVisible(const Node& node) {
+    return !node.getParent() || node.getParent()->isShown();
+}
+
+float smallScale() {
+    return ScreenManager::getScreenSmallScale();
+}
+
+float bigScale() {
+    return ScreenManager::getScreenBigScale();
+}
+
+Size windowInLayout() {
+    return windowSize() / smallScale();
+}
+
+}  // namespace bonbon

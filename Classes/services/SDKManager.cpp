@@ -1,0 +1,112 @@
+#include "services/SDKManager.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+
+#include "DataManager.h"
+#include "LanguageManager.h"
+#include "Layers.h"
+#include "ScreenManager.h"
+#include "host/Host.h"
+#include "host/JavaSide.h"
+#include "services/JavaClasses.h"
+
+namespace bonbon {
+namespace {
+
+constexpr float kClosedBannerStaysAway = 60;
+
+// The number that the answer starts with, or 0. Nothing when the method is missing.
+std::optional<int> askNumber(std::string_view method) {
+    using Limits = std::numeric_limits<int>;
+    const std::optional<std::string> answer = host().java->ask({kAppHelper, method});
+    if (!answer) return std::nullopt;
+    return static_cast<int>(
+        std::clamp<long long>(std::strtoll(answer->c_str(), nullptr, 10), Limits::min(), Limits::max()));
+}
+
+void showPlaceholders(bool shown) {
+    const Node* scene = director().getRunningScene();
+    if (!scene) return;
+    for (const char* name : {SDKManager::kBannerStrip, SDKManager::kBannerMark}) {
+        if (Node* placeholder = scene->getChildByName(name)) placeholder->setVisible(shown);
+    }
+}
+
+}  // namespace
+
+void SDKManager::callJava(std::string_view method) {
+    host().java->call({kAppHelper, method});
+}
+
+void SDKManager::showBanner() {
+    if (gameState().getBannerClose() || screens().getCurrentScene() < CURRENTSCENE::Cooking) return;
+    changeBanner();
+    bannerVisible = true;
+    callJava("showBanner");
+}
+
+void SDKManager::hideBanner() {
+    forgetBanner();
+    callJava("hideBanner");
+}
+
+void SDKManager::changeBanner() {
+    if (!bannerSuccess || !bannerVisible) return;
+    showPlaceholders(true);
+    mainLayer().setY(static_cast<float>(getBannerHeight()));
+}
+
+void SDKManager::forgetBanner() {
+    showPlaceholders(false);
+    mainLayer().setY(0);
+    bannerVisible = false;
+    bannerSuccess = false;
+}
+
+int SDKManager::getBannerHeight() {
+    return askNumber("getBannerHeight").value_or(0);
+}
+
+void SDKManager::onBannerSuccess() {
+    if (bannerSuccess) return;
+    bannerSuccess = true;
+    changeBanner();
+}
+
+void SDKManager::onBannerClose() {
+    forgetBanner();
+    gameState().setBannerClose(true);
+    gameState().setBannerCloseTime(false);
+    runningScene().after(kClosedBannerStaysAway, [] { gameState().setBannerCloseTime(true); });
+}
+
+void SDKManager::onSplashClose() {
+    if (screens().getCurrentScene() != CURRENTSCENE::Logo) return;
+    runningScene().after(0.3f, [] { screens().changeScene(CURRENTSCENE::Title, true); });
+}
+
+void SDKManager::showChaYeAds() {
+    switch (screens().getCurrentScene()) {
+        case CURRENTSCENE::Cooking:
+        case CURRENTSCENE::Fishing: return showATInterstial();
+        case CURRENTSCENE::Fireworks:
+        case CURRENTSCENE::Volcano:
+        case CURRENTSCENE::MakeUp: return showInterstial();
+        default: break;
+    }
+}
+
+void SDKManager::showATInterstial() {
+    if (!gameState().getIsATInterstitialSuccess()) return showInterstial();
+    gameState().setIsATInterstitialSuccess(false);
+    callJava("showATInterstitial");
+}
+
+void SDKManager::getLanguage() {
+    if (const std::optional<int> number = askNumber("getLanguage")) languages().applyLanguageNumber(*number);
+}
+
+}  // namespace bonbon
