@@ -120,8 +120,7 @@ ParticleLayer readLayer(const Property& from) {
 
 ParticleDefinition ParticleDefinition::read(const std::string& file) {
     const Property top = Property::load(file);
-    // Anything else that is empty could not be read, and has been logged.
-    if (top.isEmpty() && !top.isDictionary() && !top.isArray()) return {};
+    if (top.isEmpty()) return {};  // it could not be read, and has been logged
 
     const auto& layers = top["layers"].items();
     require(!layers.empty() && layers.size() <= kMostLayers, "not a particle definition");

@@ -9,11 +9,12 @@ import sys
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path, PurePosixPath
 
-from . import particles, pictures, scenes, sounds, texts
+from . import particles, pictures, scenes, skeletons, sounds, texts
 from .source import Catalogue, SourceError
 from .template import Source
 
-KINDS = {kind.__name__.rpartition(".")[2]: kind for kind in (particles, pictures, scenes, sounds, texts)}
+KINDS = {kind.__name__.rpartition(".")[2]: kind
+         for kind in (particles, pictures, scenes, skeletons, sounds, texts)}
 
 # What a source of the wrong shape makes a kind's code raise.
 MISTAKES = (SourceError, AttributeError, LookupError, TypeError, ValueError)
@@ -116,7 +117,7 @@ class Build:
                 self.errors.append(f"{name}: {_describe(error)}")
 
     def _catalogue(self):
-        """The catalogue, and the source of each name in it."""
+        """The catalogue, and the source of each (kind, name) in it."""
         catalogue, origins = Catalogue(), {}
         for source, kind in self._sources():
             for name, recipe in self.readings[source][1] if source in self.readings else ():
@@ -124,10 +125,10 @@ class Build:
                     self.errors.append(f"{source}: a name made of digits ({name}) must be quoted")
                 elif name.startswith("/") or ".." in PurePosixPath(name).parts:
                     self.errors.append(f"{source}: {name} lies outside the resource folder")
-                elif name in origins:
-                    self.errors.append(f"{source}: {name} is already made by {origins[name]}")
+                elif (kind, name) in origins:
+                    self.errors.append(f"{source}: {name} is already made by {origins[kind, name]}")
                 else:
-                    origins[name] = source
+                    origins[kind, name] = source
                     catalogue.recipes.setdefault(kind, {})[name] = recipe
         return catalogue, origins
 
@@ -139,7 +140,7 @@ class Build:
         for kind, recipes in catalogue.recipes.items():
             module = KINDS[kind]
             for name, recipe in (module.plan(recipes, catalogue) if hasattr(module, "plan") else recipes).items():
-                source = origins.get(name, kind)
+                source = origins.get((kind, name), kind)
                 try:
                     files[name] = source, kind, module.link(recipe, catalogue) if hasattr(module, "link") else recipe
                 except MISTAKES as error:
