@@ -13,6 +13,9 @@ namespace engine {
 // The key-value store in the writable folder. A damaged store is set aside and the defaults apply.
 class Settings : public Singleton<Settings> {
 public:
+    // Reads the store.
+    Settings();
+
     bool getBool(const std::string& key, bool fallback = false) const;
     int getInt(const std::string& key, int fallback = 0) const;
     float getFloat(const std::string& key, float fallback = 0) const;
@@ -26,9 +29,6 @@ public:
     bool setTogether(const std::function<void()>& changes);
 
 private:
-    friend Lasting<Settings>;
-    Settings();
-
     using Value = std::variant<bool, double>;
 
     template <class T>
