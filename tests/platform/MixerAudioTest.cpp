@@ -14,7 +14,7 @@ using testing::ElementsAre;
 
 class Mixer : public engine::EngineTest {
 protected:
-    static constexpr const char* kEffect = "sound/click_btn.mp3";
+    static constexpr const char* kEffect = "click_btn.mp3";
     static constexpr const char* kTune = "sound/bg.mp3";
 
     // The mix goes into a file in place of a loudspeaker.
