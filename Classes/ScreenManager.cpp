@@ -10,6 +10,7 @@
 #include "SoundManager.h"
 #include "kit/HeadManager.h"
 #include "services/SDKManager.h"
+#include "story/DuiHuaHelp.h"
 
 namespace bonbon {
 namespace {
@@ -23,6 +24,7 @@ void clearEffects() {
 }
 
 void removeScreen() {
+    typewriter().stop();
     mainLayer().removeAllChildren();
 }
 
