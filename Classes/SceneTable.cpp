@@ -1,12 +1,29 @@
 #include "SceneTable.h"
 
+#include "DataManager.h"
+#include "HomeView.h"
 #include "LogoView.h"
+#include "MapView.h"
+#include "services/SDKManager.h"
 
 namespace bonbon {
+namespace {
+
+Node& buildTitle() {
+    if (!gameState().getFirstHome()) {
+        sdk().onAllInit();
+        gameState().setFirstHome(true);
+    }
+    return make<HomeView>();
+}
+
+}  // namespace
 
 Node* buildScreen(CURRENTSCENE scene) {
     switch (scene) {
         case CURRENTSCENE::Logo: return &make<LogoView>();
+        case CURRENTSCENE::Title: return &buildTitle();
+        case CURRENTSCENE::Map: return &MapView::create();
         default: return nullptr;
     }
 }
