@@ -88,8 +88,9 @@ void HomeView::playFinale() {
         Node& figure = child(character.name);
         figure.moveBy(offStage);
         figure.setVisible(true);
-        figure.run(sequence(delay(character.entersAfter), [] { sounds().playAddTool(); },
-                            easeOut(4, engine::moveBy(0.75f, -offStage))));
+        figure.run(sequence(
+            delay(character.entersAfter), [] { sounds().playAddTool(); },
+            easeOut(4, engine::moveBy(0.75f, -offStage))));
     }
     sounds().playEffect("chuxian.mp3");
 
@@ -122,8 +123,8 @@ void HomeView::launchStartButton() {
         start.setOpacity(kOpaque);
         start.run(pulse(0.75f, 1, 1.04f));
     };
-    start.run(sequence(spawn(scaleTo(0.75f, 1), engine::moveBy(0.75f, {0, 120})), comeToFront, moveTo(1, place), becomeReady,
-                       doudou(), jumpBy(0.75f, {}, 50), doudou(), jumpBy(0.5f, {}, 20)));
+    start.run(sequence(spawn(scaleTo(0.75f, 1), engine::moveBy(0.75f, {0, 120})), comeToFront, moveTo(1, place),
+                       becomeReady, doudou(), jumpBy(0.75f, {}, 50), doudou(), jumpBy(0.5f, {}, 20)));
 }
 
 bool HomeView::onTouchBegan(const Touch& touch) {

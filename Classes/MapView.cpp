@@ -1,8 +1,8 @@
 #include "MapView.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <array>
-#include <fmt/format.h>
 
 #include "DataManager.h"
 #include "DragonBonesManager.h"
