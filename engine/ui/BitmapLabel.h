@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "scene/Node.h"
 
@@ -11,8 +13,23 @@ class BitmapLabel : public Node {
 public:
     explicit BitmapLabel(std::string text = {}, const std::string& fontFile = {});
 
-    const std::string& getString() const;
-    void setString(std::string text);
+    const std::string& getString() const { return text; }
+    // Characters that the font lacks are left out.
+    void setString(std::string value);
+
+protected:
+    void draw(DrawList& list, const DrawState& state) override;
+
+private:
+    struct Font;
+    struct Glyph {
+        Rect box;   // in the label
+        Rect part;  // of the texture
+    };
+
+    std::shared_ptr<const Font> font;
+    std::string text;
+    std::vector<Glyph> glyphs;
 };
 
 }  // namespace engine
