@@ -9,12 +9,12 @@ import sys
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path, PurePosixPath
 
-from . import particles, pictures, scenes, skeletons, sounds, texts
+from . import fonts, particles, pictures, scenes, skeletons, sounds, texts
 from .source import Catalogue, SourceError
 from .template import Source
 
 KINDS = {kind.__name__.rpartition(".")[2]: kind
-         for kind in (particles, pictures, scenes, skeletons, sounds, texts)}
+         for kind in (fonts, particles, pictures, scenes, skeletons, sounds, texts)}
 
 # What a source of the wrong shape makes a kind's code raise.
 MISTAKES = (SourceError, AttributeError, LookupError, TypeError, ValueError)
