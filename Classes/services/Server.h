@@ -14,6 +14,7 @@ public:
     Server();
 
     void setAddress(std::string value);
+    const std::string& getAddress() const { return address; }
     bool isSet() const { return !address.empty(); }
 
     void get(const std::string& path, const std::string& tag, engine::HttpClient::Handler handler) const;
