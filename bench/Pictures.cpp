@@ -1,0 +1,48 @@
+#include <fmt/core.h>
+
+#include "Benchmark.h"
+#include "graphics/DrawList.h"
+#include "graphics/Texture.h"
+#include "headless/Headless.h"
+#include "ui/Label.h"
+
+namespace bench {
+namespace {
+
+using namespace engine;
+
+void timeCanvas() {
+    constexpr int kSide = 500;
+    const Image canvas(kSide, kSide, {240, 90, 150, 120});
+    const auto texture = Texture::from(canvas);
+    const double time = medianMilliseconds(201, [&] {
+        texture->update(canvas);
+        texture->prepareSurface();
+    });
+    fmt::print("update and upload a canvas of {0} x {0}: {1:.3f} ms\n", kSide, time);
+}
+
+void timeText() {
+    const TextStyle style{.ink = kWhite, .outline = kBlack, .outlineWidth = 3, .box = {500, 120}};
+    for (const char* text : {"Let's make sweets together! Stir the pot until the syrup shines.", "Давай готовить!",
+                             "هيا نصنع الحلوى معًا", "มาทำลูกอมกันเถอะ", "我们一起来做糖果吧！", "おかしを作ろう！"}) {
+        const auto paint = [&] {
+            DrawList list;
+            make<Label>(text, style).visit(list, {});
+        };
+        const double first = milliseconds(paint);
+        fmt::print("set and paint a label: first {:5.1f} ms, later {:.2f} ms  {}\n", first,
+                   medianMilliseconds(11, paint), text);
+    }
+}
+
+void run() {
+    platform::Headless headless;
+    timeCanvas();
+    timeText();
+}
+
+const Benchmark pictures("pictures", "pictures that are made during play: a painted canvas and labels", run);
+
+}  // namespace
+}  // namespace bench

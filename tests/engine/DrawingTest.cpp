@@ -1,0 +1,230 @@
+#include <cstdlib>
+
+#include "graphics/Codecs.h"
+#include "graphics/Decoding.h"
+#include "graphics/DrawList.h"
+#include "graphics/DrawNode.h"
+#include "graphics/MotionStreak.h"
+#include "graphics/RenderTexture.h"
+#include "graphics/Texture.h"
+#include "graphics/TileFadeLayer.h"
+#include "host/Host.h"
+#include "host/Renderer.h"
+#include "io/Files.h"
+#include "support/EngineTest.h"
+#include "ui/BitmapLabel.h"
+
+namespace engine {
+namespace {
+
+constexpr Size kWindow{160, 80};
+constexpr Colour kRed{255, 0, 0};
+constexpr Colour kGreen{0, 255, 0};
+constexpr Colour kBlue{0, 0, 255};
+
+MATCHER_P(IsAbout, colour, "") {
+    return std::max({std::abs(arg.r - colour.r), std::abs(arg.g - colour.g), std::abs(arg.b - colour.b),
+                     std::abs(arg.a - colour.a)}) <= 3;
+}
+
+// The pixel above and to the right of a window point.
+Colour at(const Image& image, int x, int y) {
+    return image.at(x, image.getHeight() - 1 - y);
+}
+
+Sprite& addBlock(Node& parent, const Rect& box, Colour colour) {
+    Sprite& block = parent.add<Sprite>(Texture::from(Image(box.size.width, box.size.height, colour)));
+    block.setPosition(box.centre());
+    return block;
+}
+
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() : EngineTest({.size = kWindow}) {}
+
+    Colour shownAt(int x, int y) { return at(headless.screenshot(), x, y); }
+
+    Image drawn(const DrawList& list) {
+        host().renderer->drawToWindow(list);
+        return host().renderer->readWindow();
+    }
+};
+
+TEST_F(DrawingTest, APictureStandsUprightOnExactPixelsAndFollowsItsImage) {
+    Image image(20, 20, kBlue);
+    image.at(0, 0) = kRed;
+    Decoding::startWorkers();
+    Sprite& sprite = scene().add<Sprite>(makeFile("corner.png", encodePng(image)));
+    sprite.setPosition({20, 20});
+    EXPECT_EQ(shownAt(10, 29), kRed);
+    EXPECT_EQ(shownAt(29, 10), kBlue);
+    EXPECT_EQ(shownAt(30, 10), kBlack);
+    EXPECT_EQ(shownAt(29, 9), kBlack);
+
+    sprite.setRotation(90);
+    EXPECT_THAT(shownAt(29, 29), IsAbout(kRed));
+
+    // A picture that was opaque must start blending.
+    addBlock(scene(), {{}, kWindow}, kGreen).setZ(-1);
+    image.at(0, 0) = kClear;
+    sprite.getTexture()->update(image);
+    EXPECT_THAT(shownAt(29, 29), IsAbout(kGreen));
+}
+
+TEST_F(DrawingTest, AlphaOpacityTintAndLightBlend) {
+    addBlock(scene(), {{}, kWindow}, kBlue);
+    addBlock(scene(), {{0, 0}, {10, 10}}, {255, 0, 0, 128});
+    Node& parent = scene().add<Node>();
+    parent.setOpacity(128);
+    addBlock(parent, {{10, 0}, {10, 10}}, kRed).setOpacity(128);
+    addBlock(scene(), {{20, 0}, {10, 10}}, kWhite).setColour(kGreen);
+    EXPECT_THAT(shownAt(5, 5), IsAbout(Colour{128, 0, 127}));
+    EXPECT_THAT(shownAt(15, 5), IsAbout(Colour{64, 0, 191}));
+    EXPECT_EQ(shownAt(25, 5), kGreen);
+
+    DrawList list;
+    director().buildDrawList(list);
+    const auto light = Texture::from(Image(1, 1, kRed));
+    list.addQuad(*light, {}, {{30, 0}, {10, 10}}, kWhite, kWholeTexture, Blend::Additive);
+    EXPECT_EQ(at(drawn(list), 35, 5), (Colour{255, 0, 255}));
+}
+
+TEST_F(DrawingTest, ClipsNestAndEnd) {
+    const auto white = Texture::from(Image(1, 1, kWhite));
+    DrawList list;
+    list.pushClip({{10, 10}, {40, 20}});
+    list.addQuad(*white, {}, {{}, kWindow}, kRed);
+    for (const auto& [x, colour] : {std::pair{40.0f, kGreen}, {100.0f, kWhite}}) {
+        list.pushClip({{x, 0}, {40, 20}});
+        list.addQuad(*white, {}, {{}, kWindow}, colour);
+        list.popClip();
+    }
+    list.popClip();
+    list.addQuad(*white, {}, {{140, 60}, {10, 10}}, kBlue);
+
+    const Image shot = drawn(list);
+    const std::tuple<int, int, Colour> expected[] = {{10, 10, kRed},   {49, 29, kRed},    {9, 10, kBlack},
+                                                     {49, 30, kBlack}, {45, 15, kGreen},  {50, 15, kBlack},
+                                                     {45, 9, kBlack},  {100, 15, kBlack}, {145, 65, kBlue}};
+    for (const auto& [x, y, colour] : expected) EXPECT_EQ(at(shot, x, y), colour) << x << ", " << y;
+}
+
+TEST_F(DrawingTest, FineStripesShownSmallStayAnEvenGreyAsTheyMove) {
+    Image stripes(200, 200, kBlack);
+    for (std::size_t pixel = 0; pixel < stripes.pixels().size(); pixel += 2) stripes.pixels()[pixel] = kWhite;
+    Sprite& sprite = scene().add<Sprite>(Texture::from(stripes));
+    sprite.setScale(0.2f);
+    for (const float x : {40.0f, 40.1f, 40.2f}) {
+        sprite.setPosition({x, 40});
+        EXPECT_THAT(shownAt(40, 40), IsAbout(Colour{128, 128, 128})) << x;
+    }
+    sprite.getTexture()->update(Image(200, 200, kRed));
+    EXPECT_EQ(shownAt(40, 40), kRed);
+}
+
+TEST_F(DrawingTest, ACaptureIsSavedUprightWithoutADarkFringe) {
+    constexpr Colour kPink{250, 180, 200};
+    Node& parent = scene().add<Node>();
+    parent.setPosition({50, 0});
+    Image patch(10, 10);
+    patch.at(4, 4) = patch.at(5, 4) = kPink;
+    Sprite& blur = parent.add<Sprite>(Texture::from(patch));
+    blur.setPosition({20, 55});
+    blur.setScale(5);
+
+    RenderTexture& picture = make<RenderTexture>(kWindow);
+    picture.capture({&addBlock(scene(), {{}, kWindow}, kBlue)});
+    picture.capture({&blur});
+    ASSERT_TRUE(picture.printSaveToFile(writablePath("capture.png")));
+
+    const Image saved = Image::load(writablePath("capture.png"));
+    EXPECT_THAT(at(saved, 70, 57), IsAbout(kPink));
+    EXPECT_EQ(at(saved, 70, 22), kClear);
+    int edgePixels = 0;
+    for (const Colour pixel : saved.pixels()) {
+        if (pixel.a < 80 || pixel.a == kOpaque) continue;
+        ++edgePixels;
+        ASSERT_THAT(pixel, IsAbout(Colour{kPink.r, kPink.g, kPink.b, pixel.a}));
+    }
+    EXPECT_GT(edgePixels, 20);
+}
+
+TEST_F(DrawingTest, ACaptureIsShownAsASpriteAndMayContainItself) {
+    Sprite& block = addBlock(scene(), {{0, 60}, {20, 20}}, kRed);
+    RenderTexture& picture = scene().add<RenderTexture>(kWindow);
+    picture.setPosition(kWindow.centre() + Vec2{40, 0});
+    picture.capture({&scene()});
+    picture.capture({&scene()});
+    block.removeFromParent();
+    EXPECT_EQ(shownAt(10, 70), kBlack);
+    EXPECT_EQ(shownAt(50, 70), kRed);
+    EXPECT_EQ(shownAt(90, 70), kRed);
+}
+
+TEST_F(DrawingTest, TilesShrinkAwayFromTheBottomLeft) {
+    addBlock(scene(), {{}, kWindow}, kBlue);
+    TileFadeLayer& layer = scene().add<TileFadeLayer>();
+    addBlock(layer, {{}, kWindow}, kRed);
+    addBlock(layer, {{150, 75}, {10, 5}}, kGreen);
+    layer.fadeOutTiles(1.5f, 8);
+
+    wait(0.75f);
+    EXPECT_EQ(shownAt(10, 5), kBlue);
+    EXPECT_EQ(shownAt(158, 78), kGreen);
+    EXPECT_EQ(shownAt(70, 45), kRed) << "the middle of a tile in the wave";
+    EXPECT_EQ(shownAt(61, 41), kBlue) << "its corner";
+
+    wait(0.75f);
+    const Image shot = headless.screenshot();
+    EXPECT_EQ(std::ranges::count(shot.pixels(), kBlue), std::ssize(shot.pixels()));
+}
+
+TEST_F(DrawingTest, LinesKeepTheirOwnWidthUntilCleared) {
+    DrawNode& lines = scene().add<DrawNode>();
+    lines.setPosition({10, 0});
+    lines.setLineWidth(10);
+    lines.drawLine({10, 20}, {60, 20}, kRed);
+    lines.setLineWidth(2);
+    lines.drawLine({10, 50}, {60, 50}, {0, 255, 0, 128});
+    EXPECT_EQ(shownAt(65, 24), kRed);
+    EXPECT_EQ(shownAt(65, 25), kBlack);
+    EXPECT_THAT(shownAt(40, 50), IsAbout(Colour{0, 128, 0}));
+    EXPECT_EQ(shownAt(40, 51), kBlack);
+    lines.clear();
+    EXPECT_EQ(shownAt(65, 24), kBlack);
+}
+
+TEST_F(DrawingTest, AStreakStaysWhereItsNodeWasAndFades) {
+    auto& streak = scene().add<MotionStreak>(1.0f, 1.0f, 10.0f, makeFile("white.png", encodePng(Image(2, 2, kWhite))));
+    for (float x = 20; x <= 140; x += 4) {
+        streak.setPosition({x, 40});
+        step();
+    }
+    EXPECT_EQ(shownAt(10, 40), kBlack);
+    EXPECT_EQ(shownAt(80, 46), kBlack);
+    EXPECT_GT(shownAt(30, 43).r, 100);
+    EXPECT_GT(shownAt(130, 43).r, shownAt(30, 43).r + 80);
+    wait(1.1f);
+    EXPECT_EQ(shownAt(130, 40), kBlack);
+}
+
+TEST_F(DrawingTest, ABitmapLabelCutsItsCharactersFromTheFontsPicture) {
+    Image sheet(20, 20, kRed);
+    std::ranges::fill(sheet.pixels().last(200), kGreen);
+    const std::string font = makeFile(
+        "two.fnt", R"({"picture": ")" + makeFile("two.png", encodePng(sheet)) +
+                       R"(", "glyphs": {"1": {"box": [0, 0, 10, 10]}, "×": {"box": [0, 10, 20, 10], "advance": 24}}})");
+    auto& label = scene().add<BitmapLabel>("×?1", font);
+    label.setPosition({17, 5});
+    EXPECT_EQ(label.getContentSize(), (Size{34, 10}));
+    EXPECT_EQ(shownAt(10, 5), kGreen);
+    EXPECT_EQ(shownAt(22, 5), kBlack);
+    EXPECT_EQ(shownAt(29, 5), kRed);
+
+    const std::string broken = makeFile("broken.fnt", R"({"glyphs": {"1": 7}})");
+    EXPECT_EQ(scene().add<BitmapLabel>("1", broken).getContentSize(), Size());
+    EXPECT_EQ(takeBadFiles(), Texts{broken});
+}
+
+}  // namespace
+}  // namespace engine

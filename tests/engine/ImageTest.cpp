@@ -1,0 +1,141 @@
+#include "graphics/Image.h"
+
+#include <bit>
+#include <cstdio>
+#include <cstdlib>
+
+#include "graphics/Bitmap.h"
+#include "graphics/Codecs.h"
+#include "graphics/Texture.h"
+#include "io/Files.h"
+#include "scene/Sprite.h"
+#include "support/EngineTest.h"
+
+// It needs <cstdio> first.
+#include <jpeglib.h>
+
+namespace engine {
+namespace {
+
+using ImageTest = EngineTest;
+
+Image makeNoise(int width, int height) {
+    Image image(width, height);
+    std::uint32_t state = 1;
+    for (Colour& pixel : image.pixels()) pixel = std::bit_cast<Colour>(state = state * 1664525 + 1013904223);
+    return image;
+}
+
+std::string encodeJpeg(Image image) {
+    jpeg_compress_struct state{};
+    jpeg_error_mgr errors{};
+    state.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&state);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&state, &bytes, &size);
+    state.image_width = image.getWidth();
+    state.image_height = image.getHeight();
+    state.input_components = sizeof(Colour);
+    state.in_color_space = JCS_EXT_RGBA;
+    jpeg_set_defaults(&state);
+    jpeg_start_compress(&state, TRUE);
+    for (int row = 0; row < image.getHeight(); ++row) {
+        auto* line = reinterpret_cast<JSAMPROW>(&image.at(0, row));
+        jpeg_write_scanlines(&state, &line, 1);
+    }
+    jpeg_finish_compress(&state);
+    jpeg_destroy_compress(&state);
+    const std::unique_ptr<unsigned char, void (*)(void*)> owner(bytes, std::free);
+    return {bytes, bytes + size};
+}
+
+TEST_F(ImageTest, ASavedPictureKeepsItsPixelsAndItsSizeInPoints) {
+    Image image = makeNoise(9, 6);
+    image.setPointSize({4.5f, 3});
+    const std::string file = writablePath("noise.png");
+    ASSERT_TRUE(image.savePng(file));
+
+    const Image loaded = Image::load(file);
+    EXPECT_THAT(loaded.pixels(), testing::ElementsAreArray(image.pixels()));
+    EXPECT_EQ(loaded.getDensity(), 2);
+    EXPECT_EQ(make<Sprite>(file).getContentSize(), (Size{4.5f, 3}));
+
+    EXPECT_FALSE(image.savePng(file + "/under-a-file.png"));
+    EXPECT_FALSE(Image().savePng(file));
+    EXPECT_FALSE(Image::load(file).isEmpty());
+}
+
+TEST_F(ImageTest, JpegIsRead) {
+    const std::string file = makeFile("red.jpg", encodeJpeg(Image(20, 10, {200, 0, 0})));
+    EXPECT_EQ(make<Sprite>(file).getContentSize(), (Size{20, 10}));
+    const Colour pixel = Image::load(file).at(19, 9);
+    EXPECT_NEAR(pixel.r, 200, 3);
+    EXPECT_NEAR(pixel.b, 0, 3);
+    EXPECT_EQ(pixel.a, kOpaque);
+}
+
+TEST_F(ImageTest, ABrokenOrOversizedPictureIsLoggedOnceAndLeavesTheSpriteEmpty) {
+    const std::string png = encodePng(makeNoise(32, 32));
+    const std::string jpeg = encodeJpeg(makeNoise(64, 64));
+    std::string damaged = png;
+    damaged[png.size() / 2] ^= 1;
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"words", "not a picture at all"},
+        {"cut-in-header", png.substr(0, 20)},
+        {"cut-in-pixels", png.substr(0, png.size() / 2)},
+        {"damaged", damaged},
+        {"cut-jpeg", jpeg.substr(0, jpeg.size() / 2)},
+        {"too-wide", encodePng(Image(Image::kLargestSide + 1, 1))},
+        {"too-high-jpeg", encodeJpeg(Image(1, Image::kLargestSide + 1))},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const std::string file = makeFile(name, bytes);
+        EXPECT_TRUE(Image::decode(bytes).isEmpty());
+        EXPECT_EQ(scene().add<Sprite>(file).getContentSize(), Size());
+        EXPECT_EQ(scene().add<Sprite>(file).getFile(), file);
+        headless.screenshot();
+        EXPECT_EQ(takeBadFiles(), Texts{file});
+    }
+    EXPECT_FALSE(Image::decode(encodePng(Image(Image::kLargestSide, 1))).isEmpty());
+}
+
+TEST_F(ImageTest, APictureWithSoundChecksumsButTooFewPixelsIsLoggedOnceWhenDrawn) {
+    constexpr std::size_t kHeaderEnd = 33;
+    const std::string bytes =
+        encodePng(makeNoise(8, 64)).substr(0, kHeaderEnd) + encodePng(makeNoise(8, 8)).substr(kHeaderEnd);
+    const std::string file = makeFile("short.png", bytes);
+    scene().add<Sprite>(file);
+    headless.screenshot();
+    EXPECT_EQ(headless.screenshot().at(1, static_cast<int>(windowSize().height) - 2), kBlack);
+    EXPECT_EQ(takeBadFiles(), Texts{file});
+}
+
+TEST_F(ImageTest, TexturesAreSharedUntilForgottenAndPurgedOnlyWhenUnused) {
+    const std::string file = makeFile("a.png", encodePng(Image(10, 10)));
+    const auto first = Texture::load(file);
+    Texture::load(makeFile("unused.png", encodePng(Image(5, 5))));
+    EXPECT_EQ(Texture::countBytes(), 500u);
+    Texture::purgeUnused();
+    EXPECT_EQ(Texture::countBytes(), 400u);
+
+    makeFile("a.png", encodePng(Image(20, 20)));
+    EXPECT_EQ(Texture::load(file), first);
+    Texture::forget(file);
+    EXPECT_EQ(Texture::load(file)->getSize(), (Size{20, 20}));
+}
+
+TEST_F(ImageTest, PremultiplyingRoundsEveryPixelExactly) {
+    const Image image = makeNoise(31, 33);
+    const Bitmap bitmap = Bitmap::from(image);
+    for (std::size_t index = 0; index < bitmap.pixels.size(); ++index) {
+        const Colour straight = image.pixels()[index];
+        const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * straight.a + 127) / 255); };
+        ASSERT_EQ(bitmap.pixels[index], (Colour{scaled(straight.r), scaled(straight.g), scaled(straight.b), straight.a}));
+    }
+}
+
+}  // namespace
+}  // namespace engine
