@@ -56,14 +56,14 @@ class StraightToSdl {
 public:
     explicit StraightToSdl(SDL_Renderer& renderer)
         : renderer(renderer),
-          texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSpriteSide,
-                                    kSpriteSide),
-                  SDL_DestroyTexture) {
+          texture(
+              SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSpriteSide, kSpriteSide),
+              SDL_DestroyTexture) {
         SDL_UpdateTexture(texture.get(), nullptr, Bitmap::from(makeBall()).pixels.data(), kSpriteSide * sizeof(Colour));
         SDL_SetTextureBlendMode(
-            texture.get(),
-            SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+            texture.get(), SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
     }
 
     void copyScene() {

@@ -133,10 +133,8 @@ private:
     PangoRectangle extents{};
 };
 
-auto makeCairo(unsigned char* pixels, int width, int height) {
-    const auto surface =
-        owned(cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, width * sizeof(Colour)),
-              cairo_surface_destroy);
+auto makeCairo(cairo_surface_t* newSurface) {
+    const auto surface = owned(newSurface, cairo_surface_destroy);
     return owned(cairo_create(surface.get()), cairo_destroy);
 }
 
@@ -170,7 +168,8 @@ PaintedText PangoTextSetter::paint(const std::string& text, const TextStyle& sty
         return {};
     }
     Block block(getContext(), text, style);
-    const auto tracing = makeCairo(nullptr, 0, 0);
+    // Cairo drops glyphs that lie outside a surface, so they are traced on one without bounds.
+    const auto tracing = makeCairo(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
     block.trace(tracing.get(), shownBytes);
     const auto path = owned(cairo_copy_path(tracing.get()), cairo_path_destroy);
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -187,7 +186,9 @@ PaintedText PangoTextSetter::paint(const std::string& text, const TextStyle& sty
     const int height = static_cast<int>(std::ceil((bottom + outline) * zoom) + 1 - firstRow);
     Bitmap bitmap{width, height, std::vector<Colour>(static_cast<std::size_t>(width) * height, kClear)};
 
-    const auto cairo = makeCairo(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), width, height);
+    const auto cairo =
+        makeCairo(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
+                                                      CAIRO_FORMAT_ARGB32, width, height, width * sizeof(Colour)));
     cairo_translate(cairo.get(), -firstColumn, -firstRow);
     cairo_scale(cairo.get(), zoom, zoom);
     cairo_append_path(cairo.get(), path.get());

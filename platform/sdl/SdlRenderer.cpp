@@ -152,6 +152,8 @@ SdlSurface& SdlRenderer::halve(SdlSurface& surface) {
 
 SdlSurface* SdlRenderer::prepareSurface(const DrawList::Batch& batch) {
     auto* surface = static_cast<SdlSurface*>(batch.texture ? batch.texture->prepareSurface() : nullptr);
+    // A cached texture may date from an earlier window.
+    if (surface && surface->owner.expired()) return nullptr;
     for (int halving = 0; surface && halving < batch.halvings; ++halving) {
         surface = &halve(*surface);
     }

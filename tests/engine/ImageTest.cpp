@@ -133,7 +133,8 @@ TEST_F(ImageTest, PremultiplyingRoundsEveryPixelExactly) {
     for (std::size_t index = 0; index < bitmap.pixels.size(); ++index) {
         const Colour straight = image.pixels()[index];
         const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * straight.a + 127) / 255); };
-        ASSERT_EQ(bitmap.pixels[index], (Colour{scaled(straight.r), scaled(straight.g), scaled(straight.b), straight.a}));
+        ASSERT_EQ(bitmap.pixels[index],
+                  (Colour{scaled(straight.r), scaled(straight.g), scaled(straight.b), straight.a}));
     }
 }
 

@@ -49,10 +49,10 @@ protected:
 };
 
 TEST_F(LabelTest, AllThirteenLanguagesAreDrawnWithoutMissingGlyphs) {
-    for (const char* text : {"我们来做糖果吧！", "Let’s make sweets!", "هيا نصنع الحلوى!", "Atenção, é açúcar!",
-                             "¡Añade azúcar!", "Hãy làm kẹo ngọt nhé!", "Ayo buat permen!", "Сделаем конфеты!",
-                             "Un cœur sucré à Noël", "사탕을 만들자!", "お菓子を作ろう！", "มาทำลูกอมกันเถอะ",
-                             "Süße Grüße!"}) {
+    for (const char* text :
+         {"我们来做糖果吧！", "Let’s make sweets!", "هيا نصنع الحلوى!", "Atenção, é açúcar!", "¡Añade azúcar!",
+          "Hãy làm kẹo ngọt nhé!", "Ayo buat permen!", "Сделаем конфеты!", "Un cœur sucré à Noël", "사탕을 만들자!",
+          "お菓子を作ろう！", "มาทำลูกอมกันเถอะ", "Süße Grüße!"}) {
         SCOPED_TRACE(text);
         const Label& label = show(text);
         EXPECT_FALSE(label.hasMissingGlyphs());
@@ -112,7 +112,7 @@ TEST_F(LabelTest, TheOutlineLiesAroundTheInk) {
 
 TEST_F(LabelTest, BytesThatAreNotUtf8BecomeReplacementMarks) {
     const std::pair<std::string, std::string> cases[] = {
-        {"a\xff-", "a�-"},       {"cut \xe7\xb3", "cut ��"},   {"\xc0\xaf", "��"},    {"\xed\xa0\x80", "���"},
+        {"a\xff-", "a�-"},    {"cut \xe7\xb3", "cut ��"},   {"\xc0\xaf", "��"}, {"\xed\xa0\x80", "���"},
         {{"a\0b", 3}, "a�b"}, {"\xf4\x90\x80\x80", "����"}, {"é糖𝄞", "é糖𝄞"},
     };
     for (const auto& [bytes, mended] : cases) {

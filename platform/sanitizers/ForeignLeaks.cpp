@@ -1,0 +1,23 @@
+// Mesa and fontconfig keep a little memory until exit. This keeps LeakSanitizer quiet about those two and nothing else.
+
+#pragma GCC visibility push(default)
+extern "C" {
+
+const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\n"
+           "leak:libgallium\n"
+           "leak:libEGL_mesa.so\n"
+           "leak:libGLX_mesa.so\n"
+           "leak:libfontconfig.so\n";
+}
+
+const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+// A leak from a driver that has been unloaded could not be told from one of our own, so drivers stay loaded.
+int dlclose(void* /*library*/) {
+    return 0;
+}
+}
+#pragma GCC visibility pop
