@@ -4,11 +4,12 @@ namespace engine {
 namespace {
 
 MenuItem* itemAt(const Menu& menu, Vec2 windowPoint) {
+    MenuItem* topmost = nullptr;
     for (Node* child : menu.getChildren()) {
         auto* item = dynamic_cast<MenuItem*>(child);
-        if (item && item->isShown() && item->covers(windowPoint)) return item;
+        if (item && item->isShown() && item->covers(windowPoint)) topmost = item;
     }
-    return nullptr;
+    return topmost;
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ private:
     std::function<void()> action;
 };
 
-// Takes a touch that begins on one of its visible items (the first in child order), and activates the item that the
-// finger is on when it lifts. Unlike other layers it takes nothing while it or an ancestor is hidden.
+// Takes a touch that begins on one of its visible items (the topmost, where they overlap), and activates the item that
+// the finger is on when it lifts. Unlike other layers it takes nothing while it or an ancestor is hidden.
 class Menu : public Layer {
 public:
     bool onTouchBegan(const Touch& touch) override;
