@@ -14,7 +14,7 @@ namespace {
 ParticleDefinition rain() {
     return {.duration = ParticleSystem::kEndless,
             .layers = {{.colours = {{61, 155, 239}, {110, 190, 250}, {190, 230, 255}},
-                        .rate = 130,
+                        .rate = 190,
                         .life = {0.9f, 1.1f},
                         .offset = {60, 30},
                         .area = {1250, 0},

@@ -2,11 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <filesystem>
-
 #include "graphics/DrawList.h"
-#include "host/Host.h"
 #include "support/EngineTest.h"
+#include "support/PackagedFiles.h"
 
 namespace engine {
 namespace {
@@ -127,16 +125,14 @@ TEST_F(Particles, BrokenFileGivesOneLogLineAndNoParticles) {
 }
 
 TEST_F(Particles, EveryPackagedEffectShows) {
-    int effects = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(host().resourceFolder)) {
-        if (entry.path().extension() != ".plist") continue;
-        ++effects;
-        scene().add<ParticleSystem>(entry.path().string()).setPosition(windowSize().centre());
+    const Texts files = packagedFiles(".plist");
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        scene().add<ParticleSystem>(file).setPosition(windowSize().centre());
         wait(0.3f);
-        EXPECT_FALSE(drawn().empty()) << entry.path();
+        EXPECT_FALSE(drawn().empty()) << file;
         scene().removeAllChildren();
     }
-    EXPECT_GT(effects, 0);
 }
 
 }  // namespace

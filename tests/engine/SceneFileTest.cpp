@@ -2,6 +2,7 @@
 
 #include "scene/Sprite.h"
 #include "support/EngineTest.h"
+#include "support/PackagedFiles.h"
 #include "ui/Label.h"
 #include "ui/LoadingBar.h"
 #include "ui/Panel.h"
@@ -26,7 +27,8 @@ TEST_F(SceneFile, BuildsEachKindOfNodeAsDescribed) {
         {"type": "panel", "name": "panel", "size": [50, 40], "position": [100, 200], "scale": [2, 2], "children": [
             {"type": "sprite", "tag": 7, "file": "effects/dot.png", "position": [5, 5], "anchor": [0.5, 0]}]},
         {"type": "label", "name": "label", "textId": "4_1", "size": [300, 60], "colour": [1, 2, 3], "z": -1},
-        {"type": "bar", "name": "bar", "file": "effects/dot.png", "percent": 40, "opacity": 254, "visible": false}]}})"));
+        {"type": "bar", "name": "bar", "file": "effects/dot.png", "percent": 40, "opacity": 254,
+         "visible": false}]}})"));
 
     EXPECT_EQ(root.getContentSize(), (Size{1024, 680}));
     const auto& panel = dynamic_cast<Panel&>(*root.getChildByName("panel"));
@@ -103,6 +105,17 @@ TEST_F(SceneFile, IsReadOnceUntilThePurge) {
     EXPECT_EQ(loadScene(file).getTag(), 1);
     director().purgeCachedData();
     EXPECT_EQ(loadScene(file).getTag(), 2);
+}
+
+TEST_F(SceneFile, EveryPackagedSceneLoadsAndPlays) {
+    const Texts files = packagedFiles(".csb");
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        scene().addChild(loadScene(file)).run(timeline(file, {.speed = 10}));
+        wait(1);
+        scene().removeAllChildren();
+    }
+    EXPECT_EQ(takeBadFiles(), Texts{});
 }
 
 TEST_F(SceneFile, BrokenFileGivesOneLogLineAndAnEmptyNode) {

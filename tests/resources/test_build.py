@@ -13,7 +13,8 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 
 PICTURES = """{% import "size.j2" as shared %}
-{% call picture("body.png", [100, 200, 80, 40]) %}<circle cx="140" cy="220" r="{{ shared.r }}" fill="url(#mint)"/>{% endcall %}
+{% call picture("body.png", [100, 200, 80, 40]) %}<circle cx="140" cy="220" r="{{ shared.r }}" fill="url(#mint)"/>
+{% endcall %}
 {% call picture("tail.png", [170, 210, 20, 10]) %}<circle cx="180" cy="215" r="4"/>{% endcall %}"""
 
 
