@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "Clouds.h"
 #include "DataManager.h"
 #include "DragonBonesManager.h"
 #include "LanguageManager.h"
@@ -23,7 +24,6 @@ constexpr const char* kSignboard = "step_pai";
 
 constexpr Vec2 kBob{0, -10};
 constexpr float kBobStagger = 0.15f;  // seconds for each tag, so that nothing bobs in step
-constexpr float kCloudStep = 2;
 constexpr float kZoom = 1.2f;
 constexpr float kZoomSeconds = 0.5f;
 
@@ -125,14 +125,7 @@ void MapView::node_jumpForever(Node& node) {
 }
 
 void MapView::update(float) {
-    const Node& sky = child("yun_root");
-    const float left = sky.toLocal({0, 0}).x;
-    const float right = sky.toLocal({windowSize().width, 0}).x;
-    for (Node* cloud : sky.getChildren()) {
-        const float halfWidth = cloud->getWidth() * cloud->getScaleX() / 2;
-        cloud->moveBy({-kCloudStep, 0});
-        if (cloud->getX() + halfWidth < left) cloud->setX(right + halfWidth);
-    }
+    driftClouds(*this);
 }
 
 bool MapView::onTouchBegan(const Touch& touch) {

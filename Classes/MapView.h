@@ -28,7 +28,6 @@ private:
     void addSyrup();
     void startBobbing();
     void standAvatarOn(int room);
-    // The clouds drift.
     void update(float seconds) override;
 
     Node* findWalker() const;
