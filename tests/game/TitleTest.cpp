@@ -102,6 +102,9 @@ protected:
         tapPicture(fmt::format("language/bubble_{}.png", static_cast<int>(shown)));
     }
     static Node& entry(LANGUAGE_TYPE language) { return node("language", static_cast<int>(language)); }
+    static Label& nameOn(LANGUAGE_TYPE language) {
+        return required<Label>(entry(language).getChildren().at(0), "name");
+    }
 };
 
 TEST_F(LanguageChoice, AChoiceIsSavedAndShownOnANewTitleScreen) {
@@ -116,7 +119,15 @@ TEST_F(LanguageChoice, AChoiceIsSavedAndShownOnANewTitleScreen) {
     EXPECT_EQ(findView<LanguageView>(), nullptr);
     EXPECT_EQ(findPicture("language/bubble_2.png"), nullptr);
     tapBubble(LANGUAGE_TYPE::German);
-    EXPECT_EQ(required<Label>(entry(LANGUAGE_TYPE::System).getChildren().at(0), "name").getString(), "Automatisch");
+    EXPECT_EQ(nameOn(LANGUAGE_TYPE::System).getString(), "Automatisch");
+}
+
+TEST_F(LanguageChoice, EveryNameHasItsGlyphsAndFitsItsEntry) {
+    tapBubble(LANGUAGE_TYPE::English);
+    for (int number = 0; number <= LanguageManager::kLanguageCount; ++number) {
+        const Label& name = nameOn(static_cast<LANGUAGE_TYPE>(number));
+        EXPECT_FALSE(name.getString().empty() || name.hasMissingGlyphs() || name.overflows()) << number;
+    }
 }
 
 TEST_F(LanguageChoice, TheAutomaticEntrySavesTheSystemsAnswer) {
