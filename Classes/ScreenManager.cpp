@@ -10,12 +10,22 @@
 #include "SoundManager.h"
 #include "kit/HeadManager.h"
 #include "services/SDKManager.h"
+#include "story/SaveFaceView.h"
 #include "story/DuiHuaHelp.h"
 
 namespace bonbon {
 namespace {
 
+constexpr float kFaceSaveDelay = 0.4f;
 constexpr float kInterstitialDelay = 0.5f;
+
+// On the running scene, because a dialogue may have paused the screen itself.
+void saveFaceSoon() {
+    const Handle<SaveFaceView> screen = dynamic_cast<SaveFaceView*>(mainLayer().getUINode());
+    runningScene().after(kFaceSaveDelay, [screen] {
+        if (screen && screen->isInScene()) screen->onSaveFaceBRELKAMO(SaveFaceView::kFaceSlot);
+    });
+}
 
 void clearEffects() {
     // The drag ends here with its copy, so nothing else would bring the buttons back.
@@ -54,6 +64,7 @@ void askForBanner(CURRENTSCENE scene) {
 void ScreenManager::changeScene(CURRENTSCENE next, bool withLoading) {
     sdk().hideBanner();
 
+    if (currentScene == CURRENTSCENE::MakeUp) saveFaceSoon();
     currentScene = next;
     runningScene().after(kInterstitialDelay, [] { sdk().showChaYeAds(); });
     buttonLayer().setNextVisible(false, true);
