@@ -11,6 +11,7 @@
 #include "input/Input.h"
 #include "io/Files.h"
 #include "io/Settings.h"
+#include "layout/SceneFile.h"
 #include "services/JavaClasses.h"
 #include "services/SDKManager.h"
 #include "support/GameTest.h"
@@ -36,10 +37,23 @@ protected:
         }
     }
 
+    // As a returning player: the splash ends by itself.
+    void launchToTitle(const LaunchOptions& options = {.seed = 1}) {
+        settings().setBool("yinsi_agree", true);
+        launch(options);
+        waitForScene(CURRENTSCENE::Title);
+    }
+
+    static std::vector<const Label*> labelsIn(const Node& node) {
+        std::vector<const Label*> labels;
+        if (const auto* label = dynamic_cast<const Label*>(&node)) labels.push_back(label);
+        for (const Node* child : node.getChildren()) std::ranges::copy(labelsIn(*child), std::back_inserter(labels));
+        return labels;
+    }
+
     static Texts wordsIn(const Node& node) {
         Texts words;
-        if (const auto* label = dynamic_cast<const Label*>(&node)) words.push_back(label->getString());
-        for (const Node* child : node.getChildren()) std::ranges::move(wordsIn(*child), std::back_inserter(words));
+        for (const Label* label : labelsIn(node)) words.push_back(label->getString());
         return words;
     }
 
@@ -120,7 +134,7 @@ TEST_F(Desktop, ThePolicyNamesTheFoldersAndTakesEveryTouchUntilItIsClosed) {
 TEST_F(Desktop, WithAServerThePolicySaysSoAndTheAppListIsReported) {
     const LoopbackServer maker([](const std::string&) { return LoopbackServer::Reply{.status = 404}; });
     gameState().setAppList({"stale"});
-    launchInto(CURRENTSCENE::Title, {.server = maker.url()});
+    launchToTitle({.server = maker.url()});
     EXPECT_THAT(gameState().getAppList(), testing::IsEmpty());
 
     sdk().onYinSiZhengCeErTong();
@@ -131,7 +145,7 @@ TEST_F(Desktop, WithAServerThePolicySaysSoAndTheAppListIsReported) {
 }
 
 TEST_F(Desktop, TheGameStandsStillBehindAPageAndEscapeClosesOnlyThePage) {
-    launchInto(CURRENTSCENE::Map);
+    launchToTitle();
     Node& pausedByTheGame = mainLayer().add<Node>();
     pausedByTheGame.pause();
     bool fired = false;
@@ -188,8 +202,23 @@ TEST_F(Desktop, OnlyWebLinksReachTheBrowserAndNoShellReadsThem) {
     EXPECT_TRUE(showsNotice("link_failed"));
 }
 
+TEST_F(Desktop, EveryPageAndNoticeIsReadableInEveryLanguage) {
+    launchToTitle();
+    for (int language = 1; language <= LanguageManager::kLanguageCount; ++language) {
+        languages().applyLanguageNumber(language);
+        for (const auto& entry : fs::directory_iterator(host().resourceFolder / "desktop")) {
+            if (entry.path().extension() != ".csb") continue;
+            for (const Label* label : labelsIn(loadScene(entry.path()))) {
+                EXPECT_FALSE(label->overflows() || label->hasMissingGlyphs()) << label->getString();
+                EXPECT_GE(label->getFittedFontSize(), 18) << label->getString();
+            }
+        }
+    }
+}
+
 TEST_F(Demo, TheBannerRaisesTheScreenUntilThePlayerClosesIt) {
-    launchInto(CURRENTSCENE::Fishing);
+    launchToTitle();
+    screens().changeScene(CURRENTSCENE::Fishing, false);
     EXPECT_EQ(mainLayer().getY(), 0) << "the game was called back from inside its own call";
     wait(1);
     closePage();
@@ -202,8 +231,7 @@ TEST_F(Demo, TheBannerRaisesTheScreenUntilThePlayerClosesIt) {
 }
 
 TEST_F(Demo, TheSecondNetworkIsReadyAgainOnceItsInterstitialIsClosed) {
-    launchInto(CURRENTSCENE::Title);
-    step();
+    launchToTitle();
     EXPECT_TRUE(gameState().getIsATInterstitialSuccess());
     sdk().showATInterstial();
     wait(1);

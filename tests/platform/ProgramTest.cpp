@@ -1,30 +1,26 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <thread>
 
 #include "io/Files.h"
+#include "support/GameTest.h"
 #include "support/Program.h"
 
 namespace bonbon::desktop {
 namespace {
 
 namespace fs = std::filesystem;
-using engine::Program;
 using testing::HasSubstr;
-using Words = std::vector<std::string>;
 
 // The real program, in a home folder of its own and without a sound card.
-class Bonbon : public testing::Test {
+class Bonbon : public GameTest {
 protected:
-    Words command(const Words& words) const {
-        Words whole = {"env", "-i", "HOME=" + home.getPath().string(), "SDL_AUDIODRIVER=none"};
+    Texts command(const Texts& words) const {
+        Texts whole = {"env", "-i", "HOME=" + home.getPath().string(), "SDL_AUDIODRIVER=none"};
         whole.insert(whole.end(), words.begin(), words.end());
         return whole;
     }
 
-    void expectOneLine(const Words& words, const std::string& about) const {
+    void expectOneLine(const Texts& words, const std::string& about) const {
         Program run(command(words));
         EXPECT_EQ(run.finish(), 1) << words.back();
         EXPECT_THAT(run.getErrors(), testing::MatchesRegex("bonbon: [^\n]*" + about + "[^\n]*\n"));
@@ -71,6 +67,26 @@ TEST_F(Bonbon, NoResourcesAndNoDisplayEachGiveOneLine) {
     fs::create_directories(home.getPath() / "share");
     fs::create_directory_symlink(Program::built("Resources"), home.getPath() / "share/bonbon-isle");
     expectOneLine({copy, "--size", "800x600"}, "display");
+}
+
+TEST_F(Bonbon, InARealWindowAClickGivesConsentAndTheGameEndsCleanly) {
+    const Program screen({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"});
+    ASSERT_TRUE(happens([&] { return screen.getOutput().ends_with('\n'); })) << screen.getErrors();
+    const std::string display = "DISPLAY=:" + std::to_string(std::stoi(screen.getOutput()));
+
+    // The same game, headless, tells where the button is.
+    launch();
+    const Vec2 agree = middleOf(node("agree"));
+    const std::string column = std::to_string(std::lround(agree.x));
+    const std::string row = std::to_string(std::lround(windowSize().height - agree.y));
+
+    Program game(command({display, program}));
+    const fs::path store = home.getPath() / ".local/share/bonbon-isle/settings.json";
+    EXPECT_TRUE(happens([&] {
+        Program({"env", display, "xdotool", "mousemove", column, row, "click", "1"}).finish();
+        return readFile(store).value_or("").find("\"yinsi_agree\": true") != std::string::npos;
+    }));
+    EXPECT_EQ(game.stop(), 0) << game.getErrors();
 }
 
 }  // namespace
