@@ -1,4 +1,4 @@
-// Mesa and fontconfig keep a little memory until exit. This keeps LeakSanitizer quiet about those two and nothing else.
+// Mesa, fontconfig and D-Bus keep a little memory until exit. This keeps LeakSanitizer quiet about those alone.
 
 #pragma GCC visibility push(default)
 extern "C" {
@@ -8,6 +8,7 @@ const char* __lsan_default_suppressions() {
            "leak:libgallium\n"
            "leak:libEGL_mesa.so\n"
            "leak:libGLX_mesa.so\n"
+           "leak:libdbus-1.so\n"
            "leak:libfontconfig.so\n";
 }
 

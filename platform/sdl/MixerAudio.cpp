@@ -18,6 +18,16 @@ constexpr int kBufferSamples = 1024;
 constexpr int kForever = -1;
 constexpr int kAllChannels = -1;
 
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA would fill the terminal with complaints.
+void quietenAlsa() {
+    static void* const alsa = SDL_LoadObject("libasound.so.2");
+    if (void* const setter = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr) {
+        reinterpret_cast<int (*)(decltype(&ignoreComplaint))>(setter)(ignoreComplaint);
+    }
+}
+
 // Hands a resource to one of the mixer's loaders.
 template <class Sound>
 Sound* load(const std::string& file, Sound* (*loader)(SDL_RWops*, int closeAfterwards)) {
@@ -31,6 +41,7 @@ Sound* load(const std::string& file, Sound* (*loader)(SDL_RWops*, int closeAfter
 }  // namespace
 
 MixerAudio::MixerAudio() {
+    quietenAlsa();
     // The loops are cut to the sample at this rate, so any conversion must come after the mix.
     isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
              Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples, nullptr, 0) == 0;
