@@ -56,6 +56,8 @@ public:
     T& child(std::string_view childName, int childTag) const {
         return childOf<T>(*this, childName, childTag);
     }
+    // A direct child of the UI node, or null: for the widgets that a layout may leave out.
+    Node* getWidget(std::string_view widget) const { return uiNode ? uiNode->getChildByName(widget) : nullptr; }
     // An item's shadow: its sibling "yingzi" with the same tag.
     static Node* getYingZi(const Node& item);
 

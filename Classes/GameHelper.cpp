@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "graphics/RenderTexture.h"
 #include "graphics/Texture.h"
+#include "kit/DrawManager.h"
 #include "particles/ParticleSystem.h"
 #include "ui/BitmapLabel.h"
 #include "ui/Label.h"
@@ -119,6 +120,11 @@ void GameHelper::resetSpriteShow(Sprite& sprite, const std::string& maskPath, co
         return cut.a <= kFaint && pixel.a >= kFaint ? kClear : pixel;
     });
     sprite.setTexture(Texture::from(picture));
+}
+
+float GameHelper::getDrawColorPercent(const std::string& initPath, const std::string& drawPath) {
+    return paintedPercent(Image::load(initPath), painter().getInitImageIcon(initPath),
+                          painter().getDrawImageIcon(drawPath));
 }
 
 std::vector<Node*> childrenNamed(const Node& parent, std::string_view name) {

@@ -32,6 +32,8 @@ public:
     static Node& copyNode(const Node& node, bool withChildren);
     // Shows the picture cut to the mask, which must be of the same size.
     static void resetSpriteShow(Sprite& sprite, const std::string& maskPath, const std::string& picturePath);
+    // How much of the painter's canvas has been painted with that brush, from 0 to 100.
+    static float getDrawColorPercent(const std::string& initPath, const std::string& drawPath);
 };
 
 // The direct children of that name.

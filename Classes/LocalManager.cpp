@@ -6,6 +6,8 @@
 #include "MapManager.h"
 #include "SoundManager.h"
 #include "io/Settings.h"
+#include "rewards/CollectionManager.h"
+#include "services/GameJieSuoManager.h"
 
 namespace bonbon {
 namespace {
@@ -20,13 +22,21 @@ std::string keyOf(const char* subject, int id, const char* field = "open") {
     return fmt::format("{}{}_{}", subject, id, field);
 }
 
+void readItemLocks() {
+    std::vector<GAMEJIESUO_TYPE> locks = savedLocks().getLockList();
+    for (GAMEJIESUO_TYPE& lock : locks) lock.open = settings().getBool(lock.savedKey());
+    savedLocks().setLockList(std::move(locks));
+}
+
 }  // namespace
 
 void LocalManager::readLocal() {
     languages().setCurrentLanguage(static_cast<LANGUAGE_TYPE>(settings().getInt(kLanguageKey)));
     // The whole island is open from the start, whatever is stored.
     for (MAP_TYPE& map : MapManager::getInstance().maps) map.opened = true;
+    for (COLLECT_TYPE& card : collection().cards) card.collected = settings().getBool(keyOf("collection", card.id));
     sounds().setSoundFlag(settings().getBool(kSoundKey, true));
+    readItemLocks();
 }
 
 void LocalManager::writeLocal_Language() {
@@ -40,6 +50,14 @@ void LocalManager::writeLocal_Sound() {
 void LocalManager::writeLocal_Map() {
     settings().setTogether([] {
         for (const MAP_TYPE& map : MapManager::getInstance().maps) settings().setBool(keyOf("map", map.id), map.opened);
+    });
+}
+
+void LocalManager::writeLocal_Collect() {
+    settings().setTogether([] {
+        for (const COLLECT_TYPE& card : collection().cards) {
+            settings().setBool(keyOf("collection", card.id), card.collected);
+        }
     });
 }
 

@@ -12,6 +12,7 @@ public:
     void writeLocal_Language();
     void writeLocal_Sound();
     void writeLocal_Map();
+    void writeLocal_Collect();
 };
 
 inline LocalManager& savedState() {

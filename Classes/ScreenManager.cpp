@@ -9,9 +9,10 @@
 #include "SceneTable.h"
 #include "SoundManager.h"
 #include "kit/HeadManager.h"
+#include "services/RewardVideoManager.h"
 #include "services/SDKManager.h"
-#include "story/SaveFaceView.h"
 #include "story/DuiHuaHelp.h"
+#include "story/SaveFaceView.h"
 
 namespace bonbon {
 namespace {
@@ -62,6 +63,7 @@ void askForBanner(CURRENTSCENE scene) {
 }  // namespace
 
 void ScreenManager::changeScene(CURRENTSCENE next, bool withLoading) {
+    videoLocks().setOpenLock(nullptr);
     sdk().hideBanner();
 
     if (currentScene == CURRENTSCENE::MakeUp) saveFaceSoon();

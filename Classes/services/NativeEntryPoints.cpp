@@ -22,6 +22,10 @@ constexpr NativeEntryPoint kEntryPoints[] = {
     {"ADInterstialManager", "onInterstitialCloseComplete", ignore},
     {"ADATInterstialManager", "onInterstitialSuccess", [](Text) { gameState().setIsATInterstitialSuccess(true); }},
     {"ADATInterstialManager", "onInterstitialCloseComplete", ignore},
+    {"ADRewardVideoManager", "onRewardVideoSuccess", [](Text) { sdk().onRewardVideoSuccess(); }},
+    {"ADRewardVideoManager", "onRewardVideoCloseComplete", [](Text) { sdk().onRewardVideoClose(true); }},
+    {"ADRewardVideoManager", "onRewardVideoClose", [](Text) { sdk().onRewardVideoClose(false); }},
+    {"ADRewardVideoManager", "onRewardVideoFailed", [](Text) { sdk().onRewardVideoClose(false); }},
     {"APPListManager", "setAppList", setAppList},
 };
 

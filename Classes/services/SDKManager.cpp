@@ -9,9 +9,11 @@
 #include "LanguageManager.h"
 #include "Layers.h"
 #include "ScreenManager.h"
+#include "SoundManager.h"
 #include "host/Host.h"
 #include "host/JavaSide.h"
 #include "services/JavaClasses.h"
+#include "services/RewardVideoManager.h"
 
 namespace bonbon {
 namespace {
@@ -33,6 +35,11 @@ void showPlaceholders(bool shown) {
     for (const char* name : {SDKManager::kBannerStrip, SDKManager::kBannerMark}) {
         if (Node* placeholder = scene->getChildByName(name)) placeholder->setVisible(shown);
     }
+}
+
+void setVideoReady(bool ready) {
+    videoLocks().setRewardVideoSuccess(ready);
+    videoLocks().setRewardIconVisible(ready);
 }
 
 }  // namespace
@@ -103,6 +110,25 @@ void SDKManager::showATInterstial() {
     if (!gameState().getIsATInterstitialSuccess()) return showInterstial();
     gameState().setIsATInterstitialSuccess(false);
     callJava("showATInterstitial");
+}
+
+bool SDKManager::isRewardVideoLoader() const {
+    return videoLocks().getRewardVideoSuccess();
+}
+
+void SDKManager::onRewardVideoSuccess() {
+    setVideoReady(true);
+}
+
+void SDKManager::showRewardVideo() {
+    sounds().stopBgSoundAD();
+    setVideoReady(false);
+    callJava("showRewardVideo");
+}
+
+void SDKManager::onRewardVideoClose(bool rewarded) {
+    sounds().playBgSoundAD();
+    videoLocks().onRewardVideoClose(rewarded);
 }
 
 void SDKManager::getLanguage() {

@@ -38,7 +38,16 @@ public:
     // From the second network if it has one ready, else from the first.
     void showATInterstial();
     void showInterstial() { callJava("showInterstitial"); }
+
+    // ---- The rewarded video, which unlocks an item.
+
     void addRewardVideo() { callJava("addRewardVideo"); }
+    // Whether one is ready.
+    bool isRewardVideoLoader() const;
+    void onRewardVideoSuccess();
+    void showRewardVideo();
+    // `rewarded` if it was watched to its end.
+    void onRewardVideoClose(bool rewarded);
 
     // ---- The rest of the app.
 
