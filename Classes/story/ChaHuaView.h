@@ -15,6 +15,7 @@ public:
 
     void callback(const std::string& word) override;
     void setShuoMing(const std::string& key);
+    bool isFinished() const { return finished; }
 
     bool onTouchBegan(const Touch& touch) override;
 
