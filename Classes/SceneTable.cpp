@@ -4,6 +4,7 @@
 #include "HomeView.h"
 #include "LogoView.h"
 #include "MapView.h"
+#include "game/cooking/BRELKAMOZhiZuoView.h"
 #include "services/SDKManager.h"
 
 namespace bonbon {
@@ -24,6 +25,7 @@ Node* buildScreen(CURRENTSCENE scene) {
         case CURRENTSCENE::Logo: return &make<LogoView>();
         case CURRENTSCENE::Title: return &buildTitle();
         case CURRENTSCENE::Map: return &MapView::create();
+        case CURRENTSCENE::Cooking: return &make<BRELKAMOZhiZuoView>();
         default: return nullptr;
     }
 }
