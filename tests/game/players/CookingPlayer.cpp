@@ -118,6 +118,7 @@ Vec2 carry(const Node& item, Vec2 target) {
     Vec2 finger = Game::middleOf(item);
     Game::press(finger);
     EXPECT_TRUE(effectLayer().hasDragCopy()) << item.getName() << " could not be picked up";
+    Game::wait(0.5f);  // the copy has stopped growing
     for (int move = 0; move < 40 && effectLayer().hasDragCopy(); ++move) {
         const Vec2 next = finger + (target - Game::middleOf(Game::node(EffectLayer::kDragCopy))) * 0.25f;
         Game::moveFinger(finger, next, 1);
