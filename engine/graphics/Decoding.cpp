@@ -76,6 +76,7 @@ std::shared_ptr<Decoding> Decoding::begin(std::string bytes) {
 
 const Bitmap& Decoding::finish() {
     std::call_once(once, [this] { bitmap = Bitmap::from(Image::decode(std::exchange(bytes, {}))); });
+    finished = true;
     return bitmap;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -18,9 +19,11 @@ public:
 
     // Does the work, or waits for the thread that is doing it. The bitmap is empty if the file is broken.
     const Bitmap& finish();
+    bool isFinished() const { return finished; }
 
 private:
     std::once_flag once;
+    std::atomic<bool> finished = false;
     std::string bytes;
     Bitmap bitmap;
 };

@@ -81,6 +81,14 @@ void DrawList::addQuad(Texture& texture, const Transform& toWindow, const Rect& 
         return;
     }
 
+    // A backdrop that fills the view hides all that came before it.
+    const bool upright = across.y == 0 && up.x == 0;
+    if (texture.isOpaque() && tint.a == kOpaque && blend == Blend::Normal && upright && clips.empty() &&
+        bounds.contains(view.origin) && bounds.contains({view.right(), view.top()})) {
+        batches.clear();
+        vertices.clear();
+    }
+
     const Size texels{part.size.width * texture.getWidth(), part.size.height * texture.getHeight()};
     Batch& batch = batchFor(&texture, blend, countHalvings(texels, across * density, up * density));
     batch.translucent |= tint.a != kOpaque;

@@ -90,6 +90,16 @@ void Texture::purgeUnused() {
     std::erase_if(cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
+bool Texture::uploadOneAhead() {
+    for (const auto& [name, texture] : cache()) {
+        if (texture->waitingFile && texture->waitingFile->isFinished()) {
+            texture->prepareSurface();
+            return true;
+        }
+    }
+    return false;
+}
+
 std::size_t Texture::countBytes() {
     return liveBytes;
 }
@@ -102,6 +112,7 @@ void Texture::update(const Image& image) {
     }
     waitingFile.reset();
     waitingImage = image;
+    opaque = false;
 }
 
 void Texture::render(const DrawList& list) {
@@ -125,9 +136,12 @@ Image Texture::readImage() const {
 
 Surface* Texture::prepareSurface() {
     if (waitingFile) {
+        // Finding the memory takes a while, which a worker can spend on decoding.
+        surface = host().renderer->makeSurface(width, height);
         const auto decoding = std::move(waitingFile);
         if (const Bitmap& bitmap = decoding->finish(); bitmap.isEmpty()) {
             logBadPicture(file);
+            surface.reset();
         } else {
             upload(bitmap);
         }
@@ -138,11 +152,9 @@ Surface* Texture::prepareSurface() {
 }
 
 void Texture::upload(const Bitmap& bitmap) {
-    if (surface) {
-        host().renderer->updateSurface(*surface, bitmap);
-    } else {
-        surface = host().renderer->makeSurface(bitmap);
-    }
+    if (!surface) surface = host().renderer->makeSurface(width, height);
+    if (surface) host().renderer->updateSurface(*surface, bitmap);
+    opaque = surface && bitmap.opaque;
 }
 
 }  // namespace engine

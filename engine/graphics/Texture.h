@@ -14,7 +14,7 @@ class DrawList;
 class Surface;
 struct Bitmap;
 
-// A picture as the renderer keeps it. Its pixels are handed over no sooner than it is first drawn.
+// A picture as the renderer keeps it. Its pixels wait until it is first drawn or there is time to spare.
 class Texture {
 public:
     // Shared by all who ask for the same file. What cannot be read is logged and gives an empty texture.
@@ -27,6 +27,8 @@ public:
     // The next load() reads the file again.
     static void forget(const std::string& file);
     static void purgeUnused();
+    // For spare time: hands over a picture that a worker has decoded. False when there is none.
+    static bool uploadOneAhead();
     // What all live textures take at four bytes a pixel.
     static std::size_t countBytes();
 
@@ -47,6 +49,8 @@ public:
     int getWidth() const { return width; }
     int getHeight() const { return height; }
     bool isEmpty() const { return width == 0 || height == 0; }
+    // Known only once the pixels have been handed over.
+    bool isOpaque() const { return opaque; }
     const std::string& getFile() const { return file; }
 
     // For the renderer: hands over whatever is waiting. Null when there is nothing to show.
@@ -60,6 +64,7 @@ private:
     Size size;
     int width;
     int height;
+    bool opaque = false;
     std::string file;
     std::shared_ptr<Decoding> waitingFile;
     Image waitingImage;

@@ -26,7 +26,8 @@ public:
     // What was last drawn into the window.
     virtual Image readWindow() = 0;
 
-    virtual std::unique_ptr<Surface> makeSurface(const Bitmap& bitmap) = 0;
+    // A surface to fill from bitmaps.
+    virtual std::unique_ptr<Surface> makeSurface(int width, int height) = 0;
     // The bitmap has the surface's size.
     virtual void updateSurface(Surface& surface, const Bitmap& bitmap) = 0;
 

@@ -20,13 +20,13 @@ void play(const bonbon::desktop::Options& options) {
     host.resourceFolder = platform::findResourceFolder();
     host.writableFolder = options.dataFolder;
 
+    platform::PangoTextSetter textSetter;
+    host.textSetter = &textSetter;
+
     const auto window = platform::Window::open(
         {.title = "Bonbon Isle", .size = options.size, .fullscreen = options.fullscreen, .icon = "desktop/icon.png"});
-    platform::PangoTextSetter textSetter;
     platform::MixerAudio audio;
     bonbon::desktop::DesktopJava java(options.demo, platform::Window::requestQuit);
-    host.renderer = &window->getRenderer();
-    host.textSetter = &textSetter;
     host.audio = &audio;
     host.java = &java;
 

@@ -16,8 +16,8 @@ public:
     void drawToWindow(const engine::DrawList& list) override { started().drawToWindow(list); }
     engine::Image readWindow() override { return started().readWindow(); }
 
-    std::unique_ptr<engine::Surface> makeSurface(const engine::Bitmap& bitmap) override {
-        return started().makeSurface(bitmap);
+    std::unique_ptr<engine::Surface> makeSurface(int width, int height) override {
+        return started().makeSurface(width, height);
     }
     void updateSurface(engine::Surface& surface, const engine::Bitmap& bitmap) override {
         started().updateSurface(surface, bitmap);

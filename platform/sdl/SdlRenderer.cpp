@@ -117,12 +117,8 @@ std::unique_ptr<SdlSurface> SdlRenderer::createSurface(int width, int height, in
     return std::make_unique<SdlSurface>(renderer, texture, SDL_Rect{0, 0, width, height});
 }
 
-std::unique_ptr<Surface> SdlRenderer::makeSurface(const Bitmap& bitmap) {
-    auto surface = createSurface(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
-    if (surface) {
-        updateSurface(*surface, bitmap);
-    }
-    return surface;
+std::unique_ptr<Surface> SdlRenderer::makeSurface(int width, int height) {
+    return createSurface(width, height, SDL_TEXTUREACCESS_STATIC);
 }
 
 void SdlRenderer::updateSurface(Surface& surface, const Bitmap& bitmap) {

@@ -25,7 +25,7 @@ public:
     void drawToWindow(const engine::DrawList& list) override;
     engine::Image readWindow() override;
 
-    std::unique_ptr<engine::Surface> makeSurface(const engine::Bitmap& bitmap) override;
+    std::unique_ptr<engine::Surface> makeSurface(int width, int height) override;
     void updateSurface(engine::Surface& surface, const engine::Bitmap& bitmap) override;
 
     std::unique_ptr<engine::Surface> makeTarget(int width, int height) override;

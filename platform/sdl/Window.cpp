@@ -6,13 +6,15 @@
 #include <thread>
 #include <utility>
 
-#include "graphics/Decoding.h"
 #include "graphics/Image.h"
+#include "graphics/Texture.h"
+#include "host/Host.h"
 #include "input/Input.h"
 #include "io/Files.h"
 #include "scene/Application.h"
 #include "scene/Director.h"
 #include "sdl/FrameClock.h"
+#include "sdl/WarmUp.h"
 
 namespace platform {
 
@@ -23,6 +25,8 @@ namespace {
 using Clock = FrameClock::Clock;
 
 constexpr auto kMinimisedNap = std::chrono::milliseconds(100);
+// How long a frame may go on handing over pictures that are not yet shown, such as those behind the loading view.
+constexpr auto kUploadTime = std::chrono::milliseconds(6);
 constexpr int kSmallestSide = 160;
 
 std::atomic<bool> quitRequested = false;
@@ -46,7 +50,8 @@ Window::Window(const WindowOptions& options)
     SDL_StopTextInput();
     SDL_SetWindowMinimumSize(&screen.getWindow(), kSmallestSide, kSmallestSide);
     setIcon(options.icon);
-    Decoding::startWorkers();
+    host().renderer = &getRenderer();
+    warmUp();
 }
 
 void Window::setIcon(const std::string& file) {
@@ -79,6 +84,8 @@ void Window::run(Application& app, const std::function<void()>& eachFrame) {
         }
         director().draw();
         screen.getRenderer().present();
+        for (const auto until = Clock::now() + kUploadTime; Texture::uploadOneAhead() && Clock::now() < until;) {
+        }
         std::this_thread::sleep_until(clock.getNextStep());
     }
 }

@@ -26,7 +26,7 @@ struct WindowOptions {
 // The game's window and the loop that runs in it: events, fixed steps, a picture and a sleep.
 class Window {
 public:
-    // Throws std::runtime_error with one line that says what is missing.
+    // It becomes the host's renderer. Throws std::runtime_error with one line that says what is missing.
     static std::unique_ptr<Window> open(const WindowOptions& options);
     // Ends run() after its current frame. Any thread may ask.
     static void requestQuit();

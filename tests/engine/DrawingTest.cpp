@@ -89,6 +89,24 @@ TEST_F(DrawingTest, AlphaOpacityTintAndLightBlend) {
     EXPECT_EQ(at(drawn(list), 35, 5), (Colour{255, 0, 255}));
 }
 
+TEST_F(DrawingTest, OnlyABackdropThatReallyCoversTheWindowSparesDrawingWhatIsUnderIt) {
+    addBlock(scene(), {{}, {10, 10}}, kRed);
+    Sprite& cover = addBlock(scene(), {{}, kWindow}, kBlue);
+    EXPECT_EQ(shownAt(2, 2), kBlue);
+    DrawList list;
+    director().buildDrawList(list);
+    EXPECT_EQ(list.getBatches().size(), 1u);
+
+    cover.setOpacity(128);
+    EXPECT_THAT(shownAt(2, 2), IsAbout(Colour{127, 0, 128}));
+    cover.setOpacity(kOpaque);
+    cover.setRotation(20);
+    EXPECT_EQ(shownAt(2, 2), kRed);
+    cover.setRotation(0);
+    cover.getTexture()->update(Image(kWindow.width, kWindow.height));
+    EXPECT_EQ(shownAt(2, 2), kRed);
+}
+
 TEST_F(DrawingTest, ClipsNestAndEnd) {
     const auto white = Texture::from(Image(1, 1, kWhite));
     DrawList list;

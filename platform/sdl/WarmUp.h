@@ -1,0 +1,9 @@
+#pragma once
+
+namespace platform {
+
+// Gets ready for play in real time, so that no frame has to wait for what can be done before the first one. The host
+// must have its renderer.
+void warmUp();
+
+}  // namespace platform
