@@ -20,12 +20,12 @@ using namespace engine;
 
 namespace {
 
-constexpr int kScreenBytes = 30 << 20;  // about what a screen's pictures take
+constexpr int kScreenBytes = 24 << 20;  // about what a screen's pictures take
 constexpr int kKeptBytes = 40 << 20;
 constexpr int kPageBytes = 4096;
 
 // Fresh memory from the system costs as much as decoding the picture that fills it, so the first screen's is fetched
-// now, and what one screen lets go of is kept for the next.
+// now, and what a picture lets go of is kept for the next until releaseSpareMemory().
 void prepareMemory() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, kScreenBytes + kPageBytes);
@@ -61,6 +61,13 @@ void warmUp() {
     if (host().textSetter) host().textSetter->measure("Aa", {});
     prepareMemory();
     Decoding::startWorkers();
+}
+
+void releaseSpareMemory() {
+#ifdef __GLIBC__
+    // While few pictures are loaded a full screen is still to come, and will want the memory.
+    if (Texture::countBytes() > kScreenBytes * 2 / 3) malloc_trim(0);
+#endif
 }
 
 }  // namespace platform

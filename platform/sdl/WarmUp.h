@@ -6,4 +6,7 @@ namespace platform {
 // must have its renderer.
 void warmUp();
 
+// Gives back the memory that loading a screen has left over. It is meant to be called every second or so.
+void releaseSpareMemory();
+
 }  // namespace platform

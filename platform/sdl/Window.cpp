@@ -31,6 +31,11 @@ constexpr int kSmallestSide = 160;
 
 std::atomic<bool> quitRequested = false;
 
+void uploadAhead() {
+    const auto until = Clock::now() + kUploadTime;
+    while (Clock::now() < until && Texture::uploadOneAhead()) continue;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
@@ -67,6 +72,7 @@ void Window::setIcon(const std::string& file) {
 
 void Window::run(Application& app, const std::function<void()>& eachFrame) {
     FrameClock clock(Clock::now());
+    unsigned frames = 0;
     while (!quitRequested.exchange(false)) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             handle(event, app);
@@ -84,8 +90,8 @@ void Window::run(Application& app, const std::function<void()>& eachFrame) {
         }
         director().draw();
         screen.getRenderer().present();
-        for (const auto until = Clock::now() + kUploadTime; Texture::uploadOneAhead() && Clock::now() < until;) {
-        }
+        uploadAhead();
+        if (++frames % kStepsPerSecond == 0) releaseSpareMemory();
         std::this_thread::sleep_until(clock.getNextStep());
     }
 }
