@@ -13,6 +13,7 @@
 #include "io/Settings.h"
 #include "layout/SceneFile.h"
 #include "services/JavaClasses.h"
+#include "services/RewardVideoManager.h"
 #include "services/SDKManager.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
@@ -239,6 +240,22 @@ TEST_F(Demo, TheSecondNetworkIsReadyAgainOnceItsInterstitialIsClosed) {
     EXPECT_FALSE(gameState().getIsATInterstitialSuccess());
     closePage();
     EXPECT_TRUE(gameState().getIsATInterstitialSuccess());
+}
+
+TEST_F(Demo, OnlyAVideoThatPlaysToItsEndUnlocksItsItem) {
+    launchToTitle();
+    Node& item = mainLayer().getUINode()->add<Node>();
+    item.setName("icon_BRELKAMOHuaZhuang_toufa");
+    item.setTag(2);
+    for (const bool patient : {false, true}) {
+        ASSERT_TRUE(stepUntil([&] { return videoLocks().getNodeIsLock(item); }));
+        videoLocks().onClickNodeLock(item);
+        wait(patient ? 7 : 1);
+        if (!patient) closePage();
+        wait(0.5f);
+        EXPECT_EQ(find("video_loading"), nullptr);
+        EXPECT_EQ(videoLocks().getNodeIsLock(item, true), !patient);
+    }
 }
 
 }  // namespace
