@@ -27,6 +27,10 @@ std::shared_ptr<SDL_Window> createWindow(Screen::Kind kind, engine::Size size, c
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
+    // Where there is no window manager, nobody else would enlarge the window.
+    if (SDL_Rect display; kind == Screen::Kind::Fullscreen && SDL_GetDisplayBounds(0, &display) == 0) {
+        size = {static_cast<float>(display.w), static_cast<float>(display.h)};
+    }
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(size.width), static_cast<int>(size.height), flags);
     if (!window) {
