@@ -4,6 +4,7 @@
 #include "HomeView.h"
 #include "LogoView.h"
 #include "MapView.h"
+#include "game/BRELKAMOGuoChangView.h"
 #include "game/cooking/BRELKAMOZhiZuoView.h"
 #include "services/SDKManager.h"
 
@@ -26,6 +27,7 @@ Node* buildScreen(CURRENTSCENE scene) {
         case CURRENTSCENE::Title: return &buildTitle();
         case CURRENTSCENE::Map: return &MapView::create();
         case CURRENTSCENE::Cooking: return &make<BRELKAMOZhiZuoView>();
+        case CURRENTSCENE::Comic: return &make<BRELKAMOGuoChangView>();
         default: return nullptr;
     }
 }

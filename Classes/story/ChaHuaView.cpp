@@ -117,14 +117,15 @@ void ChaHuaView::goOn() {
 }
 
 void ChaHuaView::finish() {
-    fadeAway();
-    finished = true;
+    if (finished) return;
     // Before the level hears of it, so that a level that answers with another dialogue stays paused for that one.
-    game_resume(mainLayer());
+    fadeAway();
     tellParent(rangeKey);
 }
 
 void ChaHuaView::fadeAway() {
+    finished = true;
+    game_resume(mainLayer());
     for (Node* piece : getUINode()->getChildren()) piece->run(fadeOut(kFadeSeconds));
     child("grayLayer").run(fadeOut(kFadeSeconds));
     run(sequence(delay(kFadeSeconds), removeSelf()));

@@ -1,5 +1,7 @@
 #include "story/SpeechBoxes.h"
 
+#include <fmt/core.h>
+
 #include <limits>
 
 #include "BaseView.h"
@@ -39,6 +41,10 @@ void SpeechBoxes::open(const Line& line, const std::string& textId, Vec2 skipPos
     effects().playBySmallToBig(line.box);
     sounds().playEffect("dhk_kai.mp3");
     typewriter().onRun(line.label, true, skipPos);
+}
+
+void SpeechBoxes::openComicLine(int number, const std::string& idPrefix) const {
+    if (const auto line = find(number)) open(*line, fmt::format("{}{}_{}", idPrefix, line->box.getTag(), number));
 }
 
 bool SpeechBoxes::closeOnTouch(const Touch& touch, std::function<void(const Line&)> then) const {

@@ -32,6 +32,8 @@ public:
     std::optional<Line> find(int number, std::optional<int> boxTag = {}) const;
     // Pops the line's box in and types the text; every other line is hidden.
     void open(const Line& line, const std::string& textId, Vec2 skipPos = kSkipInCorner) const;
+    // Opens the line with that number, if there is one. Its text id is the prefix, its box's tag, "_" and the number.
+    void openComicLine(int number, const std::string& idPrefix = {}) const;
     // Any touch closes a line that is typed out, and one on the skip button a line that is not. `then` is called when
     // its box has gone. Answers whether a line was closed.
     bool closeOnTouch(const Touch& touch, std::function<void(const Line&)> then) const;

@@ -34,16 +34,19 @@ inline int closeSpeechBox() {
     return number;
 }
 
+inline bool isStoryOpen() {
+    return GameTest::findFirst([](Node& each) {
+        const auto* dialogue = dynamic_cast<ChaHuaView*>(&each);
+        return dialogue && !dialogue->isFinished();
+    });
+}
+
 // Waits for the dialogue and taps through it, up to the moment when the level has its key back and runs again; the
 // dialogue then fades for half a second more. Answers the numbers of the lines that were told.
 inline std::vector<int> hearStory() {
     std::vector<int> lines;
-    if (!GameTest::stepUntil([] { return GameTest::findView<ChaHuaView>() != nullptr; })) {
-        ADD_FAILURE() << "no dialogue came";
-        return lines;
-    }
-    const Handle<ChaHuaView> dialogue = *GameTest::findView<ChaHuaView>();
-    while (dialogue && !dialogue->isFinished()) {
+    if (!GameTest::stepUntil(isStoryOpen)) ADD_FAILURE() << "no dialogue came";
+    while (isStoryOpen()) {
         lines.push_back(closeSpeechBox());
         if (lines.back() == 0) break;
     }
