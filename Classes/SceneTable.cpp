@@ -6,6 +6,7 @@
 #include "MapView.h"
 #include "game/BRELKAMOGuoChangView.h"
 #include "game/cooking/BRELKAMOZhiZuoView.h"
+#include "game/volcano/BRELKAMOHuoShanView.h"
 #include "services/SDKManager.h"
 
 namespace bonbon {
@@ -28,6 +29,7 @@ Node* buildScreen(CURRENTSCENE scene) {
         case CURRENTSCENE::Map: return &MapView::create();
         case CURRENTSCENE::Cooking: return &make<BRELKAMOZhiZuoView>();
         case CURRENTSCENE::Comic: return &make<BRELKAMOGuoChangView>();
+        case CURRENTSCENE::Volcano: return &make<BRELKAMOHuoShanView>();
         default: return nullptr;
     }
 }
