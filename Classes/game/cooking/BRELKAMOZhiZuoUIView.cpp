@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include "SoundManager.h"
+#include "game/cooking/BRELKAMOZhiZuoJianGuoView.h"
+#include "game/cooking/BRELKAMOZhiZuoPeiLiaoView.h"
+#include "game/cooking/BRELKAMOZhiZuoQiaoKeLiView.h"
 #include "game/cooking/BRELKAMOZhiZuoTangJiangView.h"
 #include "game/cooking/BRELKAMOZhiZuoTangView.h"
 #include "game/cooking/BRELKAMOZhiZuoView.h"
@@ -25,6 +28,9 @@ Node& potMouth() {
 void addSubStep(int step) {
     switch (step) {
         case CookingStep::kSyrup: kitchen().add<BRELKAMOZhiZuoTangJiangView>(); break;
+        case CookingStep::kNuts: kitchen().add<BRELKAMOZhiZuoJianGuoView>(); break;
+        case CookingStep::kPlants: kitchen().add<BRELKAMOZhiZuoPeiLiaoView>(); break;
+        case CookingStep::kChocolate: kitchen().add<BRELKAMOZhiZuoQiaoKeLiView>(); break;
         case CookingStep::kCandy: kitchen().add<BRELKAMOZhiZuoTangView>(); break;
     }
 }
