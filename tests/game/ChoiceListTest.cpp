@@ -189,15 +189,11 @@ TEST_F(ItemLocks, AVideoWatchedToItsEndFreesOneItemForGood) {
     EXPECT_EQ(cellsWith("lock_rewardvideo"), "");
     EXPECT_EQ(lockedCells(), "246");
     tap(cell(3));
-    wait(0.3f);
-    shoot("item-locks");
 
     startVideo(4);
     tap(cell(1));
     EXPECT_EQ(cellsWith("lock_rewardvideo"), "");
     EXPECT_EQ(headless.audio().getMusicVolume(), 0);
-    wait(0.5f);
-    shoot("item-locks-waiting");
 
     report("onRewardVideoCloseComplete");
     EXPECT_EQ(headless.audio().getMusicVolume(), 1);
@@ -257,7 +253,6 @@ TEST_F(ItemLocks, AListedItemShowsATipUntilASettingOpensIt) {
 
     tap(cell(1));
     EXPECT_EQ(node<Label>("tishi_text").getString(), "Keep playing to unlock it!");
-    shoot("item-locks-tip");
     wait(0.5f);
     EXPECT_EQ(find("tishi_text"), nullptr);
     EXPECT_THAT(screen.heard, IsEmpty());
@@ -271,8 +266,6 @@ TEST_F(ItemLocks, AListedItemShowsATipUntilASettingOpensIt) {
 TEST_F(ItemLocks, TheFailureNoticeHoldsEveryTouchUntilItsButtonIsTapped) {
     open();
     uiLayer().add<RewardVideoFailView>();
-    wait(0.5f);
-    shoot("item-locks-failure");
     tap(cell(1));
     tap("ok");
     tap(cell(3));
