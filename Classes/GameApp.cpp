@@ -7,12 +7,14 @@
 #include "ScreenManager.h"
 #include "services/Server.h"
 #include "services/YinSiView.h"
+#include "services/YinSiZhengCeManager.h"
 
 namespace bonbon {
 
 bool GameApp::onLaunch() {
     if (options.server) server().setAddress(*options.server);
     GameMain::onRun(options.seed.value_or(static_cast<unsigned>(std::time(nullptr))));
+    policyText().addYinSiHttp();
 
     if (YinSiView::hasAgreed()) {
         screens().changeScene(CURRENTSCENE::Logo, false);

@@ -137,6 +137,10 @@ void hideChildren(const Node& parent) {
     for (Node* child : parent.getChildren()) child->setVisible(false);
 }
 
+void showOnlyTagged(const Node& parent, int tag) {
+    for (Node* child : parent.getChildren()) child->setVisible(child->getTag() == tag);
+}
+
 void stretchTo(Node& node, Size size) {
     if (node.getContentSize().isEmpty()) return;
     node.setScale(size.width / node.getWidth(), size.height / node.getHeight());

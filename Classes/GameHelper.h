@@ -39,6 +39,8 @@ public:
 // The direct children of that name.
 std::vector<Node*> childrenNamed(const Node& parent, std::string_view name);
 void hideChildren(const Node& parent);
+// Shows the children with that tag and hides the others.
+void showOnlyTagged(const Node& parent, int tag);
 // Scales a node so that its content has this size; an empty node is left alone.
 void stretchTo(Node& node, Size size);
 

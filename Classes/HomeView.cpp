@@ -4,6 +4,9 @@
 #include "Motions.h"
 #include "ScreenManager.h"
 #include "SoundManager.h"
+#include "services/KeFuView.h"
+#include "services/RateUsView.h"
+#include "services/YinSiZhengCeView.h"
 #include "story/EffectManager.h"
 #include "story/ParManager.h"
 #include "ui/LoadingBar.h"
@@ -57,7 +60,10 @@ void HomeView::onRun() {
 }
 
 void HomeView::addCornerButtons() {
+    add<RateUsView>();
+    add<YinSiZhengCeView>();
     add<LanguagePaoPaoView>();
+    add<KeFuBtnView>();
 }
 
 void HomeView::addAnimate() {

@@ -13,8 +13,7 @@ void LanguagePaoPaoView::onRun() {
 }
 
 void LanguagePaoPaoView::addAction() {
-    const int current = static_cast<int>(languages().getCurrentLanguage());
-    for (Node* picture : child("paopao").getChildren()) picture->setVisible(picture->getTag() == current);
+    showOnlyTagged(child("paopao"), static_cast<int>(languages().getCurrentLanguage()));
 }
 
 bool LanguagePaoPaoView::onTouchBegan(const Touch& touch) {

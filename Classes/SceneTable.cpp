@@ -7,6 +7,7 @@
 #include "game/BRELKAMOGuoChangView.h"
 #include "game/cooking/BRELKAMOZhiZuoView.h"
 #include "game/volcano/BRELKAMOHuoShanView.h"
+#include "services/PingFenView.h"
 #include "services/SDKManager.h"
 
 namespace bonbon {
@@ -20,13 +21,18 @@ Node& buildTitle() {
     return make<HomeView>();
 }
 
+Node& buildMap() {
+    PingFenManager::getInstance().check_add_pingfen();
+    return MapView::create();
+}
+
 }  // namespace
 
 Node* buildScreen(CURRENTSCENE scene) {
     switch (scene) {
         case CURRENTSCENE::Logo: return &make<LogoView>();
         case CURRENTSCENE::Title: return &buildTitle();
-        case CURRENTSCENE::Map: return &MapView::create();
+        case CURRENTSCENE::Map: return &buildMap();
         case CURRENTSCENE::Cooking: return &make<BRELKAMOZhiZuoView>();
         case CURRENTSCENE::Comic: return &make<BRELKAMOGuoChangView>();
         case CURRENTSCENE::Volcano: return &make<BRELKAMOHuoShanView>();

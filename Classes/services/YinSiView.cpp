@@ -4,6 +4,7 @@
 #include "ScreenManager.h"
 #include "SoundManager.h"
 #include "io/Settings.h"
+#include "services/KeFuView.h"
 #include "services/SDKManager.h"
 
 namespace bonbon {
@@ -27,7 +28,7 @@ void YinSiView::onRun() {
     child("di").setWindowPosition(windowCentre());
     buttonLayer().setVisible(false);
     child("quanxian_root").setVisible(false);
-    setPermitted(true);
+    KeFuView::showSwitch(*this, true);
     ready = true;
 }
 
@@ -47,9 +48,9 @@ bool YinSiView::onTouchBegan(const Touch& touch) {
     } else if (pressed("yinsi_ertong_lianjie")) {
         sdk().onYinSiZhengCeErTong();
     } else if (pressed("btn_agree")) {
-        setPermitted(true);
+        KeFuView::showSwitch(*this, true);
     } else if (pressed("btn_disagree")) {
-        setPermitted(false);
+        KeFuView::showSwitch(*this, false);
     } else if (ready && hits(touch, child("btn_ok"))) {
         confirmPermission();
     }
@@ -62,18 +63,12 @@ void YinSiView::agree() {
     after(0, startGame);
 }
 
-// The switch on the permission page shows the face that would change it.
-void YinSiView::setPermitted(bool permitted) {
-    child("btn_agree").setVisible(!permitted);
-    child("btn_disagree").setVisible(permitted);
-}
-
 void YinSiView::confirmPermission() {
     child("quanxian_root").setVisible(false);
     if (!child("btn_disagree").isVisible()) return startGame();
 
     const auto askForPermission = [] {
-        settings().setBool("isAuthority", true);
+        settings().setBool(KeFuView::kAuthorityKey, true);
         sdk().showAuthority();
     };
     run(sequence(delay(0.2f), askForPermission, delay(0.3f), startGame));

@@ -14,7 +14,6 @@ public:
 private:
     void onRun() override;
     void agree();
-    void setPermitted(bool permitted);
     void confirmPermission();
 
     bool ready = false;

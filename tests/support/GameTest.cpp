@@ -60,7 +60,8 @@ Vec2 GameTest::middleOf(const Node& node) {
 }
 
 void GameTest::shoot(const std::string& name) {
-    const std::filesystem::path folder = host().resourceFolder.parent_path() / "shots";
+    // Beside the resources that every preset shares.
+    const auto folder = std::filesystem::canonical(host().resourceFolder).parent_path() / "shots";
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(headless.screenshot().savePng(folder / (name + ".png")));
 }
