@@ -49,7 +49,7 @@ void makeSyrup(const Picks& picks) {
 
 void growNuts(const Picks& picks) {
     Game::wait(1);
-    for (const int id : picks) Game::tap(childTagged(inStep("wupin_root"), id));
+    for (const int id : picks) Game::tap(inStep("zhongzidai", id));
     for (const int spot : {1, 2, 3}) {
         const Node& thirst = childOf(inStep("zhongzi_jiedian", spot), "queshui_icon");
         waitUntil([&] { return thirst.isShown() && thirst.getOpacity() == kOpaque; }, "a thirsty sprout");
@@ -77,6 +77,7 @@ void playAllSteps(const Choice& choose) {
 }
 
 void playStep(int step, const Choice& choose) {
+    SCOPED_TRACE(fmt::format("cooking step {}", step));
     dropToolOnPot(step);
     makeStep(step, choose);
     dropToolOnPot(step);
