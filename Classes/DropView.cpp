@@ -120,10 +120,10 @@ void DropView::acceptDrop() {
     buttonLayer().onDropEndAction();
 }
 
-Vec2 DropView::getDropPoint(const Touch& touch) const {
+Vec2 DropView::getDropPoint(const Touch& touch, Vec2 fraction) const {
     if (!dropingView) return touch.location;
-    const Vec2 toMiddle = dropingView->getContentSize().at(kMiddle - kGrip);
-    return touch.location + Vec2{toMiddle.x * dropingView->getScaleX(), toMiddle.y * dropingView->getScaleY()};
+    const Vec2 offset = dropingView->getContentSize().at(fraction - kGrip);
+    return touch.location + Vec2{offset.x * dropingView->getScaleX(), offset.y * dropingView->getScaleY()};
 }
 
 void DropView::onTouchMoved(const Touch& touch) {

@@ -37,7 +37,8 @@ public:
     // Takes the drop: the copy goes at once, and the item stays as it is.
     void acceptDrop();
     // The point that counts against a target: the copy's middle, not the finger that holds it by a corner.
-    Vec2 getDropPoint(const Touch& touch) const;
+    // Another point of the copy can be asked for, in fractions of its size.
+    Vec2 getDropPoint(const Touch& touch, Vec2 fraction = kMiddle) const;
 
     static Node& addReaderDropView(const Node& source);
 

@@ -6,6 +6,7 @@
 #include "MapView.h"
 #include "game/BRELKAMOGuoChangView.h"
 #include "game/cooking/BRELKAMOZhiZuoView.h"
+#include "game/makeup/BRELKAMOHuaZhuangView.h"
 #include "game/volcano/BRELKAMOHuoShanView.h"
 #include "services/PingFenView.h"
 #include "services/SDKManager.h"
@@ -36,6 +37,7 @@ Node* buildScreen(CURRENTSCENE scene) {
         case CURRENTSCENE::Cooking: return &make<BRELKAMOZhiZuoView>();
         case CURRENTSCENE::Comic: return &make<BRELKAMOGuoChangView>();
         case CURRENTSCENE::Volcano: return &make<BRELKAMOHuoShanView>();
+        case CURRENTSCENE::MakeUp: return &make<BRELKAMOHuaZhuangView>();
         default: return nullptr;
     }
 }

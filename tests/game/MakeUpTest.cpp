@@ -83,9 +83,9 @@ TEST_P(MakeUpWindows, AllNineToolsDressHerAndTheOkButtonClearsTheLevel) {
 
     const Texts outfit{worn("toufa"),  worn("toufahou"), worn("tongkong"), worn("xianglian"),
                        worn("erhuan"), worn("yifu"),     worn("xiezi")};
-    EXPECT_THAT(outfit, ElementsAre("lv5/ren/c_tfq_4.png", "lv5/ren/c_tfh_4.png", "lv5/ren/c_mt_2.png",
-                                    "lv5/ren/c_xl_5.png", "lv5/ren/c_eh_5.png", "lv5/ren/c_yf_6.png",
-                                    "lv5/ren/c_xie_7.png"));
+    EXPECT_THAT(outfit,
+                ElementsAre("lv5/ren/c_tfq_4.png", "lv5/ren/c_tfh_4.png", "lv5/ren/c_mt_2.png", "lv5/ren/c_xl_5.png",
+                            "lv5/ren/c_eh_5.png", "lv5/ren/c_yf_6.png", "lv5/ren/c_xie_7.png"));
     for (const char* own : {"toufa_moren", "toufahou_moren", "yifu_moren", "xiezi_moren"}) EXPECT_EQ(worn(own), "");
     EXPECT_GT(part("erhuan").getZ(), part("toufa").getZ()) << "the bob covers her ears";
 
