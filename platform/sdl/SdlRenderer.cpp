@@ -84,9 +84,15 @@ SDL_Renderer* createRenderer(SDL_Window& window) {
     return renderer;
 }
 
+// SDL leaks the commands that it queues for leaving a target while it is being destroyed.
+void destroyRenderer(SDL_Renderer* renderer) {
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_DestroyRenderer(renderer);
+}
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Window& window) : window(window), renderer(createRenderer(window), SDL_DestroyRenderer) {}
+SdlRenderer::SdlRenderer(SDL_Window& window) : window(window), renderer(createRenderer(window), destroyRenderer) {}
 
 SDL_Rect SdlRenderer::getPictureArea() const {
     const SDL_Point room = sizeInPixels(window);

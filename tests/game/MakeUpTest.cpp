@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "game/makeup/BRELKAMOHuaZhuangView.h"
-#include "graphics/Texture.h"
+#include "graphics/RenderTexture.h"
+#include "players/MakeUp.h"
 #include "services/NativeEntryPoints.h"
 #include "story/ChaHuaView.h"
 #include "support/GameTest.h"
-#include "support/MakeUp.h"
 
 namespace bonbon {
 namespace {
@@ -26,8 +26,14 @@ std::string worn(std::string_view name) {
 
 // How much of a picture's paint a layer of the face shows, between two fractions of its width.
 float painted(std::string_view layer, const std::string& picture, float from = 0, float to = 1) {
-    const Image shown = part(layer).getTexture()->readImage();
     const Image wanted = Image::load("lv5/ren/" + picture);
+    Sprite& copy = make<Sprite>(part(layer).getTexture());
+    copy.setAnchor({0, 0});
+    copy.setScale(wanted.getDensity());
+    RenderTexture& canvas = make<RenderTexture>(copy.getBoundingBox().size);
+    canvas.capture({&copy});
+    const Image shown = canvas.readImage();
+
     float all = 0;
     float same = 0;
     for (int row = 0; row < wanted.getHeight(); ++row) {

@@ -5,10 +5,10 @@
 #include "Layers.h"
 #include "io/Files.h"
 #include "io/Settings.h"
+#include "players/MakeUp.h"
 #include "story/ChaHuaView.h"
 #include "story/SaveFaceView.h"
 #include "support/GameTest.h"
-#include "support/MakeUp.h"
 
 namespace bonbon {
 namespace {

@@ -1,8 +1,9 @@
-#include "support/MakeUp.h"
+#include "game/players/MakeUp.h"
 
 #include <utility>
 
 #include "game/makeup/BRELKAMOHuaZhuangView.h"
+#include "game/players/Story.h"
 #include "support/GameTest.h"
 
 namespace bonbon::makeup {
@@ -15,7 +16,7 @@ BRELKAMOHuaZhuangView& level() {
 }  // namespace
 
 void begin() {
-    GameTest::hearStory();
+    hearStory();
     GameTest::wait(1);
 }
 
