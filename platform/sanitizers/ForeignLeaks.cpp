@@ -12,8 +12,9 @@ const char* __lsan_default_suppressions() {
            "leak:libfontconfig.so\n";
 }
 
+// The sanitizer guesses the bounds of a driver's thread-local memory, and crashes at exit when it guesses wrongly.
 const char* __lsan_default_options() {
-    return "print_suppressions=0";
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 
 // A leak from a driver that has been unloaded could not be told from one of our own, so drivers stay loaded.
