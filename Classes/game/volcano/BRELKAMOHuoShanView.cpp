@@ -50,6 +50,7 @@ void rain() {
 void BRELKAMOHuoShanView::onRun() {
     loadBackground("c_csb/c_lv4_bj.csb", ALIGNTYPE::Centre, SCALETYPE::Big, kBackdropZ);
     loadUI("c_csb/c_lv4.csb");
+    centreBoard();
     LevelClock(*this).placeHidden(std::trunc(safeArea().left()));
     LevelBar(*this).placeHidden();
     child("root_kuang").setScale(0);

@@ -43,6 +43,7 @@ private:
 
     // ---- The board, in VolcanoBoard.cpp.
 
+    void centreBoard();
     void exchange(Candy& held, Candy& target);
     int had_connect(Candy& held, Candy& target);
     void refresh_butter();
@@ -63,6 +64,7 @@ private:
     Ticks idleTimer = 0;
 
     CandyBoard board;
+    Vec2 boardOrigin;
     bool touchEnabled = false;
     bool settled = false;
 };

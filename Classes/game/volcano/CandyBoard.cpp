@@ -69,7 +69,7 @@ CandyBoard::Refill CandyBoard::refresh_butter() {
     return refill;
 }
 
-std::optional<CandyBoard::Move> CandyBoard::findExchange() {
+std::optional<CandyBoard::Move> CandyBoard::isDieGame() {
     for (int reach = 0; reach <= kColumns / 2; ++reach) {
         for (int row = kMiddleCell.row - reach; row <= kMiddleCell.row + reach; ++row) {
             for (int col = kMiddleCell.col - reach; col <= kMiddleCell.col + reach; ++col) {

@@ -59,8 +59,8 @@ public:
     bool removeSame();
     // Lets the candies fall into the gaps and draws new ones. Their cells stay empty until they are put() there.
     Refill refresh_butter();
-    // An exchange that would make a line, as near the middle as there is one; none on a dead board.
-    std::optional<Move> findExchange();
+    // The test for a dead board. It answers the working exchange nearest the middle, and none if the board is dead.
+    std::optional<Move> isDieGame();
 
     // These two read the board as the exchange being tried would leave it.
     // How many candies are in the lines through the cell: 1 if there is no line, 0 if the cell has another type.

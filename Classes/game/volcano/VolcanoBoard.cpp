@@ -38,10 +38,14 @@ Candy& BRELKAMOHuoShanView::candyAt(Cell cell) const {
     return required<Candy>(found == candies.end() ? nullptr : *found, "candy");
 }
 
+void BRELKAMOHuoShanView::centreBoard() {
+    const Vec2 extent = Candy::kCellSize.at({CandyBoard::kColumns, CandyBoard::kRows});
+    boardOrigin = child("root").getContentSize().centre() - extent / 2;
+}
+
 Vec2 BRELKAMOHuoShanView::centreOf(Cell cell) const {
-    const Vec2 cellsFromMiddle{static_cast<float>(cell.col) - (CandyBoard::kColumns - 1) / 2.0f,
-                               static_cast<float>(cell.row) - (CandyBoard::kRows - 1) / 2.0f};
-    return child("root").getContentSize().centre() + Candy::kCellSize.at(cellsFromMiddle);
+    const Vec2 corner{static_cast<float>(cell.col), static_cast<float>(cell.row)};
+    return boardOrigin + Candy::kCellSize.at(corner + kMiddle);
 }
 
 bool BRELKAMOHuoShanView::onTouchBegan(const Touch& touch) {
@@ -138,7 +142,7 @@ bool BRELKAMOHuoShanView::removeSame() {
 }
 
 bool BRELKAMOHuoShanView::isDieGame(bool hint) {
-    if (const auto found = board.findExchange()) {
+    if (const auto found = board.isDieGame()) {
         if (hint) hands().addMoveHead(candyAt(found->from), candyAt(found->to));
         return true;
     }
