@@ -5,6 +5,7 @@
 namespace bonbon {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -89,11 +90,12 @@ TEST_F(Placing, ThreeChocolatesEndTheStepAndBringTheBannerBack) {
     EXPECT_FALSE(canPickUp(node("qiaokeli", 2)));
     EXPECT_EQ(picturesOf(node("panzi").getChildren(), true), picturesOf(pieces, false));
     EXPECT_FALSE(node("banner_bg").isShown());
+    takeJavaCalls();
 
     wait(0.9f);
     EXPECT_FALSE(view);
     EXPECT_THAT(kitchen().getChosen().of(4), ElementsAre(9, 1, 4));
-    EXPECT_TRUE(node("banner_bg").isShown());
+    EXPECT_THAT(takeJavaCalls(), ElementsAre("showBanner"));
 }
 
 }  // namespace
