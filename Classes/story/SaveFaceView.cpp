@@ -169,6 +169,8 @@ void SaveFaceView::startBreathing(Node& figure) {
 
 Sprite& SaveFaceView::wear(std::string_view partName, std::string_view family, int number) {
     Sprite& sprite = part(partName);
+    // A child tries on everything, and the whole wardrobe is too large to keep.
+    Texture::forget(sprite.getFile());
     sprite.setPicture(partPicture(family, number));
     return sprite;
 }
