@@ -6,6 +6,8 @@
 #include "MapView.h"
 #include "game/BRELKAMOGuoChangView.h"
 #include "game/cooking/BRELKAMOZhiZuoView.h"
+#include "game/fireworks/BRELKAMOLiHuaView.h"
+#include "game/fishing/BRELKAMODiaoYuView.h"
 #include "game/makeup/BRELKAMOHuaZhuangView.h"
 #include "game/volcano/BRELKAMOHuoShanView.h"
 #include "services/PingFenView.h"
@@ -34,8 +36,10 @@ Node* buildScreen(CURRENTSCENE scene) {
         case CURRENTSCENE::Logo: return &make<LogoView>();
         case CURRENTSCENE::Title: return &buildTitle();
         case CURRENTSCENE::Map: return &buildMap();
-        case CURRENTSCENE::Cooking: return &make<BRELKAMOZhiZuoView>();
         case CURRENTSCENE::Comic: return &make<BRELKAMOGuoChangView>();
+        case CURRENTSCENE::Cooking: return &make<BRELKAMOZhiZuoView>();
+        case CURRENTSCENE::Fishing: return &BRELKAMODiaoYuView::create();
+        case CURRENTSCENE::Fireworks: return &make<BRELKAMOLiHuaView>();
         case CURRENTSCENE::Volcano: return &make<BRELKAMOHuoShanView>();
         case CURRENTSCENE::MakeUp: return &make<BRELKAMOHuaZhuangView>();
         default: return nullptr;
