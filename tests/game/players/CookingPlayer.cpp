@@ -52,7 +52,7 @@ void growNuts(const Picks& picks) {
     for (const int id : picks) Game::tap(inStep("zhongzidai", id));
     for (const int spot : {1, 2, 3}) {
         const Node& thirst = childOf(inStep("zhongzi_jiedian", spot), "queshui_icon");
-        waitUntil([&] { return thirst.isShown() && thirst.getOpacity() == kOpaque; }, "a thirsty sprout");
+        waitUntil([&] { return thirst.isShown() && thirst.getScaleX() > 0.9f; }, "a thirsty sprout");
         Game::tap(thirst);
     }
     Game::wait(6);
