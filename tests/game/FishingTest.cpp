@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <set>
 
 #include "Layers.h"
@@ -174,17 +173,17 @@ TEST_F(Fishing, ATapAboveTheRodThrowsNoLineAndASwimmerThereIsTakenOnlyOnce) {
     wait(0.75f);
     EXPECT_THAT(takeSounds(), ElementsAre("Tessendrall/ao.mp3"));
 
-    angler::waitForSwimmer(false)->setWindowPosition(sky);
+    for (const int number : {1, 2}) node("fish", number).setWindowPosition(sky);
     tap(sky);
     tap(sky);
-    wait(1);
-    EXPECT_EQ(node("yuer").getChildCount(), 1);
-    EXPECT_EQ(barPercent(), 6);
+    EXPECT_EQ(childrenNamed(node("fish_root"), "fish_diao").size(), 2U) << "the second tap takes the one beneath";
+    tap(sky);
+    wait(1.1f);
+    EXPECT_EQ(barPercent(), 13);
 }
 
 TEST_F(Fishing, OfSwimmersInOnePlaceTheTopmostThatHasRisenIsTaken) {
     startFishing();
-    angler::catchOne();
     Node& below = node("fish", 1);
     Node& above = node("fish", 7);
     const auto isRising = [](Node& each) {
@@ -193,12 +192,11 @@ TEST_F(Fishing, OfSwimmersInOnePlaceTheTopmostThatHasRisenIsTaken) {
     };
     ASSERT_TRUE(stepUntil([&] { return findFirst(isRising) != nullptr; }));
     const std::vector<Node*> order = swimmers();
-    Node& topmost = std::ranges::find(order, &above) > std::ranges::find(order, &below) ? above : below;
 
     for (Node* swimmer : order) swimmer->setX(100);
     for (Node* swimmer : {&below, &above, order.back()}) swimmer->setPosition({600, 100});
     tap(above.getWindowPosition());
-    EXPECT_THAT(childrenNamed(node("fish_root"), "fish_diao"), ElementsAre(&topmost));
+    EXPECT_THAT(childrenNamed(node("fish_root"), "fish_diao"), ElementsAre(&above));
 }
 
 TEST_F(Fishing, ADangerousCastAfterTheWinningCatchCannotLoseTheLevel) {
