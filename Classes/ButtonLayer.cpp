@@ -5,6 +5,7 @@
 #include "services/SDKManager.h"
 #include "story/EffectManager.h"
 #include "story/ParManager.h"
+#include "story/PrintScreenView.h"
 
 namespace bonbon {
 namespace {
@@ -41,7 +42,7 @@ void ButtonLayer::onRun() {
     achievementItem = &fanMenu->add<MenuItem>();
     musicOnItem = addItem(*fanMenu, "mainbtn_music_on.png", &ButtonLayer::onMusicOff);
     musicOffItem = addItem(*fanMenu, "mainbtn_music_off.png", &ButtonLayer::onMusicOn);
-    saveItem = addItem(*fanMenu, "mainbtn_save.png", &ButtonLayer::onLast);
+    saveItem = addItem(*fanMenu, "mainbtn_save.png", &ButtonLayer::onSave);
     commonItem = addItem(*fanMenu, "mainbtn_common.png", &ButtonLayer::onCommon);
     mapItem = addItem(*fanMenu, "mainbtn_map.png", &ButtonLayer::onMap);
     setOnItem = addItem(*fanMenu, "mainbtn_set_on.png", &ButtonLayer::onSetOn);
@@ -184,6 +185,13 @@ void ButtonLayer::onCommon() {
     sdk().showCommon();
     sounds().playClickTool();
     squash(*commonItem);
+}
+
+void ButtonLayer::onSave() {
+    sdk().hideBanner();
+    uiLayer().addHideBannerUI(make<PrintScreenView>());
+    sounds().playClickTool();
+    squash(*saveItem);
 }
 
 void ButtonLayer::onLast() {

@@ -29,6 +29,8 @@ public:
     void onMusicOn();
     void onNext();
     void onCommon();
+    // Takes a photo of the screen and opens its preview.
+    void onSave();
     void onLast();
     void onAchievement();
 

@@ -9,6 +9,7 @@
 #include "game/fireworks/BRELKAMOLiHuaView.h"
 #include "game/fishing/BRELKAMODiaoYuView.h"
 #include "game/makeup/BRELKAMOHuaZhuangView.h"
+#include "game/stage/BRELKAMOZhanShiView.h"
 #include "game/volcano/BRELKAMOHuoShanView.h"
 #include "services/PingFenView.h"
 #include "services/SDKManager.h"
@@ -42,6 +43,7 @@ Node* buildScreen(CURRENTSCENE scene) {
         case CURRENTSCENE::Fireworks: return &make<BRELKAMOLiHuaView>();
         case CURRENTSCENE::Volcano: return &make<BRELKAMOHuoShanView>();
         case CURRENTSCENE::MakeUp: return &make<BRELKAMOHuaZhuangView>();
+        case CURRENTSCENE::Stage: return &make<BRELKAMOZhanShiView>();
         default: return nullptr;
     }
 }

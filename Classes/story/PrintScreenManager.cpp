@@ -1,0 +1,46 @@
+#include "story/PrintScreenManager.h"
+
+#include "Layers.h"
+#include "core/Log.h"
+#include "host/Host.h"
+#include "host/JavaSide.h"
+#include "services/JavaClasses.h"
+
+namespace bonbon {
+
+RenderTexture& PrintScreenManager::printScreen() {
+    saved = false;
+    if (!screenTexture) screenTexture = hold(make<RenderTexture>(windowSize()));
+    screenTexture->capture({&mainLayer(), &uiLayer()});
+    return *screenTexture;
+}
+
+void PrintScreenManager::savePrintScreen() {
+    saveMode = SaveMode::Album;
+    beginSavePrintScreen();
+}
+
+void PrintScreenManager::sendEmailPrintScreen() {
+    saveMode = SaveMode::Email;
+    beginSavePrintScreen();
+}
+
+void PrintScreenManager::beginSavePrintScreen() {
+    if (!saved) saved = writePicture();
+    if (saved) runningScene().after(0.3f, [this] { savePrintScreening(); });
+}
+
+void PrintScreenManager::savePrintScreening() const {
+    host().java->call({kPictureHelper, saveMode == SaveMode::Album ? "savePrintScreen" : "sendEmailPrintScreen"});
+}
+
+bool PrintScreenManager::writePicture() const {
+    if (!screenTexture) return false;
+    const std::string path = host().java->ask({kPictureHelper, "getSDPictures"}).value_or("");
+    if (path.empty()) return false;
+    if (screenTexture->printSaveToFile(path)) return true;
+    logProblem("The photo was not saved to {}", path);
+    return false;
+}
+
+}  // namespace bonbon
