@@ -14,6 +14,9 @@ SUFFIX = ".svg.j2"
 DENSITIES = [(300 * 300, 2), (700 * 500, 1.5), (math.inf, 1.25)]
 PNG_HEADER_END = 33
 POINTS_CHUNK = b"tEXtPoints\0"
+DISK_BLOCK = 4096
+# A picture that a palette does not shrink to this is mostly soft gradients, where the dithering could be seen.
+LARGEST_PACKED_SHARE = 0.5
 
 
 def read(source):
@@ -34,7 +37,7 @@ def read(source):
 
 
 def make(recipe):
-    png = rasterise(recipe["svg"])
+    png = _packed(rasterise(recipe["svg"]))
     chunk = POINTS_CHUNK + "{:g} {:g}".format(*recipe["box"][2:]).encode()
     framed = struct.pack(">I", len(chunk) - 4) + chunk + struct.pack(">I", zlib.crc32(chunk))
     return png[:PNG_HEADER_END] + framed + png[PNG_HEADER_END:]
@@ -50,6 +53,15 @@ def points(png):
     length = struct.unpack_from(">I", png, PNG_HEADER_END)[0]
     start = PNG_HEADER_END + 4
     return [float(side) for side in png[start + len(POINTS_CHUNK):start + 4 + length].split()]
+
+
+def _packed(png):
+    """The picture in a dithered palette of its own 256 best colours, where that is worth it."""
+    if len(png) <= DISK_BLOCK:
+        return png
+    # On one thread, so that the palette comes out the same every time.
+    packed = run(["env", "OMP_NUM_THREADS=1", "pngquant", "--speed", "4", "--strip", "-"], png)
+    return packed if len(packed) <= len(png) * LARGEST_PACKED_SHARE else png
 
 
 def _renumbered(body):
