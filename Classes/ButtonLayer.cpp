@@ -3,6 +3,7 @@
 #include "ScreenManager.h"
 #include "SoundManager.h"
 #include "services/SDKManager.h"
+#include "services/promotion/MoreGamesView.h"
 #include "story/EffectManager.h"
 #include "story/ParManager.h"
 #include "story/PrintScreenView.h"
@@ -54,6 +55,8 @@ void ButtonLayer::onRun() {
 
     for (Node* item : {saveItem, lastItem, setOffItem}) item->setVisible(false);
     placeMenus();
+    moreGamesView = &add<MoreGamesBtnView>();
+    moreGamesView->setPosition(fanRest);
     setFanOpen(false);
 }
 
@@ -120,6 +123,11 @@ void ButtonLayer::setFanOpen(bool open) {
         if (open) slot.item.setVisible(slot.shownWhenOpen);
         slot.item.run(steps == Vec2{} ? sequence(roll, hide()) : roll);
     }
+
+    const float stepsDown = (open ? 3.0f : 1.0f) + (mapItem->isVisible() ? 1 : 0);
+    moreGamesRest = fanRest - Vec2{0, stepsDown * fanStep.y};
+    moreGamesView->stopAllActions();
+    moreGamesView->run(rollTo(moreGamesRest, -kFanTurn, open));
 }
 
 void ButtonLayer::slideAside(float distance) {
@@ -129,6 +137,8 @@ void ButtonLayer::slideAside(float distance) {
     };
     slide(*fanMenu, fanRest - Vec2{distance, 0});
     slide(*nextMenu, {distance, 0});
+    slide(*moreGamesView, moreGamesRest - Vec2{distance, 0});
+    moreGamesView->setRotation(0);  // it may have been stopped in the middle of its roll
 }
 
 void ButtonLayer::squash(Node& item) const {

@@ -5,6 +5,8 @@
 
 namespace bonbon {
 
+class MoreGamesBtnView;
+
 // The buttons that stay over every screen from the map on: the settings button with its fan in the top left corner,
 // and the next button in the top right. They slide out of the way of a drag.
 class ButtonLayer : public Layer {
@@ -18,6 +20,7 @@ public:
     void onDropEndAction() { slideAside(0); }
     // Where a new card flies to.
     const Node& getAchievementItem() const { return *achievementItem; }
+    MoreGamesBtnView& getMoreGamesView() const { return *moreGamesView; }
 
     // ---- What the buttons do.
 
@@ -63,10 +66,12 @@ private:
     MenuItem* commonItem = nullptr;
     MenuItem* mapItem = nullptr;
     MenuItem* achievementItem = nullptr;  // an empty place in the fan
+    MoreGamesBtnView* moreGamesView = nullptr;
 
     float itemScale = 1;
     Vec2 fanRest;
     Vec2 fanStep;
+    Vec2 moreGamesRest;  // under the last button of the fan, open or closed
 };
 
 inline ButtonLayer& buttonLayer() {

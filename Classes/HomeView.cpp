@@ -7,6 +7,7 @@
 #include "services/KeFuView.h"
 #include "services/RateUsView.h"
 #include "services/YinSiZhengCeView.h"
+#include "services/promotion/MoreGamesView.h"
 #include "story/EffectManager.h"
 #include "story/ParManager.h"
 #include "ui/LoadingBar.h"
@@ -60,6 +61,7 @@ void HomeView::onRun() {
 }
 
 void HomeView::addCornerButtons() {
+    add<MoreGamesView>().moveBy({std::trunc(safeArea().left()), 0});
     add<RateUsView>();
     add<YinSiZhengCeView>();
     add<LanguagePaoPaoView>();

@@ -1,8 +1,10 @@
 #include "LanguageView.h"
 
+#include "ButtonLayer.h"
 #include "LanguageManager.h"
 #include "ScreenManager.h"
 #include "SoundManager.h"
+#include "services/promotion/MoreGamesView.h"
 
 namespace bonbon {
 
@@ -23,6 +25,7 @@ void LanguageView::onTouchEnded(const Touch&) {
         sounds().playClickToolDouDou();
         languages().setCurrentLanguage(static_cast<LANGUAGE_TYPE>(entry->getTag()));
         screens().changeScene(CURRENTSCENE::Title, true);
+        buttonLayer().getMoreGamesView().changeLanguage();
     }
 }
 

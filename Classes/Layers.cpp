@@ -1,6 +1,8 @@
 #include "Layers.h"
 
 #include "services/SDKManager.h"
+#include "services/YinSiView.h"
+#include "services/promotion/Popups.h"
 
 namespace bonbon {
 
@@ -19,6 +21,10 @@ void MainLayer::removeAllChildren() {
     screen = nullptr;
     // A dialogue that goes with its screen never gets to resume the layer, and a paused layer misses the back key.
     resume();
+}
+
+void MainLayer::onKeyReleased() {
+    if (YinSiView::hasAgreed()) popups::onBackKey();
 }
 
 void UiLayer::addHideBannerUI(Node& view) {

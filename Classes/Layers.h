@@ -26,6 +26,7 @@ public:
     void tellScreen(const std::string& word) const;
 
     void removeAllChildren() override;
+    void onKeyReleased() override;
 
 private:
     Handle<Node> screen;

@@ -2,6 +2,7 @@
 
 #include "DataManager.h"
 #include "services/SDKManager.h"
+#include "services/promotion/AppManager.h"
 
 namespace bonbon {
 namespace {
@@ -12,6 +13,9 @@ void ignore(Text) {}
 
 void setAppList(Text packages) {
     gameState().setAppList(DataManager::getStringVector(packages, ","));
+    promotedApps().addXinAppHttp();
+    promotedApps().addHuoBaoAppHttp();
+    promotedApps().addTuiChuAppHttp();
 }
 
 constexpr NativeEntryPoint kEntryPoints[] = {

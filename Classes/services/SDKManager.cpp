@@ -10,10 +10,12 @@
 #include "Layers.h"
 #include "ScreenManager.h"
 #include "SoundManager.h"
+#include "core/Log.h"
 #include "host/Host.h"
 #include "host/JavaSide.h"
 #include "services/JavaClasses.h"
 #include "services/RewardVideoManager.h"
+#include "services/promotion/AppManager.h"
 
 namespace bonbon {
 namespace {
@@ -129,6 +131,16 @@ void SDKManager::showRewardVideo() {
 void SDKManager::onRewardVideoClose(bool rewarded) {
     sounds().playBgSoundAD();
     videoLocks().onRewardVideoClose(rewarded);
+}
+
+void SDKManager::onApp(const std::string& appLink, const std::string& packageName, bool isRecommend) {
+    const bool selfRecommend = promotedApps().getSelfRecommend();
+    logNote("onApp: isRecommend = {:d}, selfRecommend = {:d}", isRecommend, selfRecommend);
+    if (isRecommend && selfRecommend) {
+        host().java->call({kAppHelper, "onDownApp"}, packageName);
+    } else {
+        host().java->call({kAppHelper, "onApp"}, appLink);
+    }
 }
 
 void SDKManager::getLanguage() {

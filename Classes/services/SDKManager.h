@@ -60,6 +60,8 @@ public:
     // The privacy policy, and the one for children.
     void onYinSiZhengCe() { callJava("onYinSiZhengCe"); }
     void onYinSiZhengCeErTong() { callJava("onYinSiZhengCeErTong"); }
+    // Takes the player to a promoted app: by its package if both it and this app are recommended, else by its link.
+    void onApp(const std::string& appLink, const std::string& packageName, bool isRecommend);
     void showAuthority() { callJava("showAuthority"); }
     void showExit() { callJava("showExit"); }
     void onExit() { callJava("onExit"); }
