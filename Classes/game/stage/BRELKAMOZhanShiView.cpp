@@ -6,6 +6,7 @@
 #include "Motions.h"
 #include "SoundManager.h"
 #include "services/RateUsView.h"
+#include "services/promotion/CaiNiXiHuanView.h"
 #include "story/EffectManager.h"
 #include "story/ParManager.h"
 #include "story/ZhaoXiangView.h"
@@ -51,6 +52,7 @@ void BRELKAMOZhanShiView::onRun() {
     bringToLife();
 
     after(1, [this] { toolView->showUI(); });
+    after(1.2f, [] { runningScene().add<CaiNiXiHuanView>(); });
 }
 
 void BRELKAMOZhanShiView::addRatingBadge() {

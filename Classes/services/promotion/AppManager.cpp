@@ -60,6 +60,10 @@ bool AppManager::hasArrived(AppKind kind) const {
     return this->*feedOf(kind).arrived;
 }
 
+std::string AppManager::getOwnPackage() {
+    return BONBON_PACKAGE;
+}
+
 bool AppManager::ishadValueFromVector(const std::vector<std::string>& texts, const std::string& text) {
     return std::ranges::find(texts, text) != texts.end();
 }
@@ -110,7 +114,7 @@ void AppManager::receiveApp(const Feed& feed, const APP_TYPE& app) {
     logNote("AppList : package_name = {} is {}", app.package, installed ? "installed" : "not installed");
 
     AppList& list = this->*feed.apps;
-    if (installed && app.package == BONBON_PACKAGE) {
+    if (installed && app.package == getOwnPackage()) {
         selfRecommend = app.is_recommend;
         logNote("AppList : selfRecommend = {:d}", selfRecommend);
     } else if (!installed && !ishadValueFromVector(list, app)) {

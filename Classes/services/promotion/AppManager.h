@@ -54,6 +54,8 @@ public:
     bool getisFirst() const { return isFirst; }
     void setisFirst(bool value) { isFirst = value; }
 
+    // A setting of the build.
+    static std::string getOwnPackage();
     static std::vector<std::string> split(std::string_view text, char separator) { return splitText(text, separator); }
     static bool ishadValueFromVector(const std::vector<std::string>& texts, const std::string& text);
     // Apps are the same when their links are.
