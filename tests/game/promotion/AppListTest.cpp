@@ -27,7 +27,8 @@ TEST(AppListReader, TrustsNoShapeAndNoType) {
         EXPECT_THAT(readAppList(body), IsEmpty()) << body.substr(0, 30);
     }
     const AppList apps = readAppList(R"({"data":{"apps":[7, null,
-        {"app_id":"3", "app_name":5, "is_recommend":"1", "app_link":")" + std::string(5000, 'x') + R"("},
+        {"app_id":"3", "app_name":5, "is_recommend":"1", "app_link":")" +
+                                     std::string(5000, 'x') + R"("},
         {"app_id":4, "app_name":"N", "app_link":"l?package=p", "ac_image1":"1", "ac_image2":"2", "is_recommend":-2}]}})");
     ASSERT_EQ(apps.size(), 2u);
     EXPECT_THAT(apps[0], testing::FieldsAre(0, "", "", "", "", "", nullptr, false, ""));
@@ -66,16 +67,15 @@ TEST_F(AppLists, LeaveOutInstalledAndRepeatedAppsAndPumpIconsFromTheEnd) {
 }
 
 TEST_F(AppLists, ThisAppsOwnEntryDecidesHowRecommendedAppsOpen) {
-    offer(AppKind::Xin, {R"({"app_link":"l?package=)" + std::string(AppManager::getOwnPackage()) + R"("})"});
+    offer(AppKind::Xin, {R"({"app_link":"l?package=)" + AppManager::getOwnPackage() + R"("})"});
     launchOnline();
     headless.takeEvents();
     sdk().onApp("link", "package", true);
     sdk().onApp("link", "package", false);
-    reportInstalled(std::string(AppManager::getOwnPackage()));
+    reportInstalled(AppManager::getOwnPackage());
     ASSERT_TRUE(waitFor([] { return promotedApps().getIsXin(); }));
     sdk().onApp("link", "package", true);
-    Texts calls = takeCallsWithArguments();
-    EXPECT_THAT(calls, ElementsAre("onDownApp package", "onApp link", "onApp link"));
+    EXPECT_THAT(takeCallsWithArguments(), ElementsAre("onDownApp package", "onApp link", "onApp link"));
 }
 
 TEST_F(AppLists, AFailureIsRetriedOnceASecondButGarbageIsFinal) {

@@ -51,9 +51,7 @@ protected:
         offer(AppKind::HuoBao, appsNamed("h", popular));
     }
 
-    void launchOnline(CURRENTSCENE scene = CURRENTSCENE::Map) {
-        launchInto(scene, {.server = maker.url(), .seed = 1});
-    }
+    void launchOnline(CURRENTSCENE scene = CURRENTSCENE::Map) { launchInto(scene, {.server = maker.url(), .seed = 1}); }
     static void reportInstalled(const std::string& packages = {}) {
         callNative("APPListManager", "setAppList", packages);
     }

@@ -3,6 +3,7 @@
 #include "ButtonLayer.h"
 #include "Layers.h"
 #include "PromotionTest.h"
+#include "host/Host.h"
 #include "services/promotion/AppView.h"
 #include "services/promotion/CaiNiXiHuanView.h"
 #include "services/promotion/MoreGamesView.h"
@@ -237,7 +238,7 @@ TEST_F(Promotion, ThePersistentButtonCyclesItsPicturesAndKeepsItsPlaceUnderTheFa
 }
 
 TEST_F(Promotion, TheSampleServerFillsTheWallWithLabelledApps) {
-    const Program sample({Program::built("sample-server"), "--end-with-parent"});
+    const Program sample({host().resourceFolder / "../../tools/sample-server", "--end-with-parent"});
     ASSERT_TRUE(waitFor([&] { return sample.getOutput().ends_with('\n'); })) << sample.getErrors();
     const std::string line = sample.getOutput();
     launchInto(CURRENTSCENE::Map, {.server = line.substr(0, line.size() - 1), .seed = 1});
