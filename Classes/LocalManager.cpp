@@ -7,6 +7,8 @@
 #include "SoundManager.h"
 #include "io/Settings.h"
 #include "rewards/CollectionManager.h"
+#include "rewards/DailyManager.h"
+#include "rewards/TrophyManager.h"
 #include "services/GameJieSuoManager.h"
 
 namespace bonbon {
@@ -16,6 +18,7 @@ using engine::settings;
 
 constexpr const char* kLanguageKey = "language";
 constexpr const char* kSoundKey = "sound_flag";
+constexpr const char* kDailyTimeKey = "dailyTime";
 
 // Such as "trophy9_x".
 std::string keyOf(const char* subject, int id, const char* field = "open") {
@@ -35,6 +38,13 @@ void LocalManager::readLocal() {
     // The whole island is open from the start, whatever is stored.
     for (MAP_TYPE& map : MapManager::getInstance().maps) map.opened = true;
     for (COLLECT_TYPE& card : collection().cards) card.collected = settings().getBool(keyOf("collection", card.id));
+    for (TROPHY_TYPE& trophy : trophyCase().trophies) {
+        trophy.x = settings().getInt(keyOf("trophy", trophy.id, "x"));
+        trophy.y = settings().getInt(keyOf("trophy", trophy.id, "y"));
+        trophy.opened = settings().getBool(keyOf("trophy", trophy.id));
+    }
+    dailyRewards().setDailyTime(settings().getInt(kDailyTimeKey));
+    for (DAILY_TYPE& reward : dailyRewards().days) reward.opened = settings().getBool(keyOf("daily", reward.day));
     sounds().setSoundFlag(settings().getBool(kSoundKey, true));
     readItemLocks();
 }
@@ -58,6 +68,24 @@ void LocalManager::writeLocal_Collect() {
         for (const COLLECT_TYPE& card : collection().cards) {
             settings().setBool(keyOf("collection", card.id), card.collected);
         }
+    });
+}
+
+void LocalManager::writeLocal_Trophy() {
+    settings().setTogether([] {
+        for (const TROPHY_TYPE& trophy : trophyCase().trophies) {
+            settings().setInt(keyOf("trophy", trophy.id, "x"), trophy.x);
+            settings().setInt(keyOf("trophy", trophy.id, "y"), trophy.y);
+            settings().setBool(keyOf("trophy", trophy.id), trophy.opened);
+        }
+    });
+}
+
+void LocalManager::writeLocal_Daily() {
+    settings().setTogether([] {
+        settings().setInt(kDailyTimeKey, dailyRewards().getDailyTime());
+        for (const DAILY_TYPE& reward : dailyRewards().days)
+            settings().setBool(keyOf("daily", reward.day), reward.opened);
     });
 }
 

@@ -13,6 +13,8 @@ public:
     void writeLocal_Sound();
     void writeLocal_Map();
     void writeLocal_Collect();
+    void writeLocal_Trophy();
+    void writeLocal_Daily();
 };
 
 inline LocalManager& savedState() {

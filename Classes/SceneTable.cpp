@@ -11,6 +11,7 @@
 #include "game/makeup/BRELKAMOHuaZhuangView.h"
 #include "game/stage/BRELKAMOZhanShiView.h"
 #include "game/volcano/BRELKAMOHuoShanView.h"
+#include "rewards/TrophyView.h"
 #include "services/PingFenView.h"
 #include "services/SDKManager.h"
 
@@ -37,6 +38,7 @@ Node* buildScreen(CURRENTSCENE scene) {
         case CURRENTSCENE::Logo: return &make<LogoView>();
         case CURRENTSCENE::Title: return &buildTitle();
         case CURRENTSCENE::Map: return &buildMap();
+        case CURRENTSCENE::Trophies: return &make<TrophyView>();
         case CURRENTSCENE::Comic: return &make<BRELKAMOGuoChangView>();
         case CURRENTSCENE::Cooking: return &make<BRELKAMOZhiZuoView>();
         case CURRENTSCENE::Fishing: return &BRELKAMODiaoYuView::create();

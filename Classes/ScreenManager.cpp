@@ -9,6 +9,7 @@
 #include "SceneTable.h"
 #include "SoundManager.h"
 #include "kit/HeadManager.h"
+#include "rewards/TrophyManager.h"
 #include "services/RewardVideoManager.h"
 #include "services/SDKManager.h"
 #include "story/DuiHuaHelp.h"
@@ -65,6 +66,10 @@ void askForBanner(CURRENTSCENE scene) {
 void ScreenManager::changeScene(CURRENTSCENE next, bool withLoading) {
     videoLocks().setOpenLock(nullptr);
     sdk().hideBanner();
+
+    // A new trophy's popup takes the place of this change, and leads on to the trophy room.
+    const bool inPlay = currentScene != CURRENTSCENE::Logo && currentScene != CURRENTSCENE::Title;
+    if (inPlay && next != CURRENTSCENE::Trophies && trophyCase().getIsNewOpenTrophy()) return;
 
     if (currentScene == CURRENTSCENE::MakeUp) saveFaceSoon();
     currentScene = next;
