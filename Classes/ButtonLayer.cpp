@@ -58,6 +58,7 @@ void ButtonLayer::onRun() {
     moreGamesView = &add<MoreGamesBtnView>();
     moreGamesView->setPosition(fanRest);
     setFanOpen(false);
+    showMusicSwitch();
 }
 
 MenuItem* ButtonLayer::addItem(Menu& menu, const char* picture, void (ButtonLayer::*action)()) {

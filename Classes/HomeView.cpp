@@ -1,5 +1,6 @@
 #include "HomeView.h"
 
+#include "DataManager.h"
 #include "LanguagePaoPaoView.h"
 #include "Motions.h"
 #include "ScreenManager.h"
@@ -154,7 +155,8 @@ void HomeView::onStart() {
     particles().addParticle("kaichang/kaishi1.plist", start);
     particles().addParticle("kaichang/kaishi2.plist", start);
     effects().playToFlatToInit(start);
-    start.after(1.5f, [] { screens().changeScene(CURRENTSCENE::Comic, true); });
+    const CURRENTSCENE next = gameState().getIsGuoChang() ? CURRENTSCENE::Map : CURRENTSCENE::Comic;
+    start.after(1.5f, [next] { screens().changeScene(next, true); });
 }
 
 }  // namespace bonbon

@@ -163,7 +163,7 @@ void MapView::onSeleteScene(Node& chosen) {
         particles().addParticle("particle/guanka/particle_guanka.plist", chosen).setScale(smallScale() / 2);
     };
     const auto openLevel = [level = placeOf(chosen).level] { screens().changeScene(level, true); };
-    chosen.run(sequence(delay(zoomDelay + kZoomSeconds), sparkle, delay(1), openLevel));
+    chosen.run(sequence(delay(kZoomSeconds), sparkle, delay(1), openLevel));
 }
 
 Node* MapView::findWalker() const {

@@ -32,7 +32,6 @@ private:
 
     Node* findWalker() const;
 
-    float zoomDelay = 0;
     int lastRoom = 0;
     int walkStop = 0;
     bool touchEnabled = true;

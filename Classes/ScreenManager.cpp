@@ -8,7 +8,6 @@
 #include "LoadingView.h"
 #include "SceneTable.h"
 #include "SoundManager.h"
-#include "kit/HeadManager.h"
 #include "rewards/TrophyManager.h"
 #include "services/RewardVideoManager.h"
 #include "services/SDKManager.h"
@@ -44,8 +43,10 @@ void removeScreenAndPopups() {
     removeScreen();
     uiLayer().removeAllChildren();
     sounds().stopAllEffect();
-    hands().removeClickHead();
-    hands().removeMoveHead();
+    // The old screen has run on behind the cover, and the hands and sparkles it has added since would outlive it.
+    for (Node* effect : effectLayer().getChildren()) {
+        if (effect->getName() != LoadingView::kName) effect->removeFromParent();
+    }
 }
 
 void restartMusic(CURRENTSCENE scene) {

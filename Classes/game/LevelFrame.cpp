@@ -8,7 +8,7 @@
 namespace bonbon {
 namespace {
 
-// Done while the level is being built, before the banner can have lifted it, so both stay above the banner.
+// For a level that is still being built: it has not joined the layer that a banner lifts, so the node rises with it.
 void hideAt(Node& node, Vec2 windowCorner, Vec2 inset) {
     node.setPosition(node.toParent(windowCorner) + inset);
     node.setVisible(false);

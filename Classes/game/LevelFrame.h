@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "BaseView.h"
@@ -19,7 +18,7 @@ void openWithStory(BaseView& level, const std::string& key);
 // The failure popup.
 void loseLevel(BaseView& level);
 
-// The base of the popups that explain a game. It swallows every touch, and sends the level its word when it has gone.
+// The base of the popups that explain a game. It sends the level its word as it goes.
 class LevelTipView : public BaseView {
 protected:
     // The dimming, the sound and the layout.

@@ -11,13 +11,14 @@ namespace bonbon {
 // The title screen's button that has the Java side show the privacy policy.
 class YinSiZhengCeView : public BaseView {
 public:
+    // Shows the picture of the player's language.
+    void addAction();
+
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
 
 private:
     void onRun() override;
-    // Shows the picture of the player's language.
-    void addAction();
 };
 
 // A page that shows the fetched policy inside the game. No screen opens it.

@@ -2,8 +2,10 @@
 #include "LoadingView.h"
 #include "SoundManager.h"
 #include "io/Settings.h"
+#include "kit/HeadManager.h"
 #include "services/NativeEntryPoints.h"
 #include "services/SDKManager.h"
+#include "story/ParManager.h"
 #include "support/GameTest.h"
 
 namespace bonbon {
@@ -57,6 +59,17 @@ TEST_F(SceneChange, ASecondChangeTakesOverFromTheFirst) {
     screens().changeScene(CURRENTSCENE::Title, true);
     waitForScene(CURRENTSCENE::Title);
     EXPECT_EQ(mainLayer().getChildCount(), 1);
+}
+
+TEST_F(SceneChange, HintsThatTheOldScreenAddsBehindTheCoverGoWithIt) {
+    launchInto(CURRENTSCENE::Map);
+    screens().changeScene(CURRENTSCENE::Comic, true);
+    wait(0.5f);
+    hands().addClickHead(node("step", 1));
+    hands().addClickHeads(node("step", 2));
+    particles().addGuideTiShi(node("step", 3));
+    waitForScene(CURRENTSCENE::Comic);
+    EXPECT_EQ(effectLayer().getChildCount(), 0);
 }
 
 TEST_F(SceneChange, AsksForAdsInOrder) {

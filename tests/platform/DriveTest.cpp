@@ -34,8 +34,8 @@ std::vector<std::string> drive(const std::vector<std::string>& commands, std::ve
 
 TEST(DriveTest, ABadCommandIsRefusedAndTheRunGoesOn) {
     std::vector<std::string> answers =
-        drive({"", "dance", "\xff", "step", "step -1", "step 1.5", "step 1 2", "down 1", "up 1 nan", "scene 12",
-               "native No such", "shot /dev/null/a.png", "load absent.csb", "step 1"});
+        drive({"", "dance", "\xff", "step", "step -1", "step 1.5", "step 1 2", "down 1", "up 1 nan", "scene 0",
+               "scene 12", "native No such", "shot /dev/null/a.png", "load absent.csb", "step 1"});
     EXPECT_EQ(answers.back(), R"({"ok":true})");
     answers.pop_back();
     EXPECT_THAT(answers, Each(AllOf(StartsWith(R"({"ok":false,"error":")"), Not(HasSubstr("\xff")))));

@@ -70,7 +70,9 @@ void scene(Call& call) {
     const int number = call.in.count("a scene's number");
     call.in.finish();
     const auto next = static_cast<CURRENTSCENE>(number);
-    if (next > CURRENTSCENE::Stage) throw std::invalid_argument(fmt::format("there is no scene {}", number));
+    if (next < CURRENTSCENE::Logo || next > CURRENTSCENE::Stage) {
+        throw std::invalid_argument(fmt::format("there is no scene {}", number));
+    }
     bonbon::screens().changeScene(next, false);
 }
 
