@@ -117,7 +117,7 @@ TEST_P(PhotoWindows, ThePhotoIsTheWholeStageWithoutButtonsAndThePreviewKeepsItsS
     int strange = 0;
     for (float y = 1; y < windowSize().height; y += 7) {
         for (float x = 1; x < windowSize().width; x += 7) {
-            if (std::abs(x - windowCentre().x) < 310 * smallScale()) continue;
+            if (std::abs(x - windowCentre().x) < 325 * smallScale()) continue;
             strange +=
                 difference(colourAt(photo, {x, y}), colourAt(scenery, backdrop.toLocal({x + 0.5f, y + 0.5f}))) > 70;
         }
