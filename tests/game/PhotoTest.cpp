@@ -31,7 +31,7 @@ int difference(Colour a, Colour b) {
 
 // The mean colour of a patch of it, since some blushes are patterns.
 Colour cheekIn(const Image& image, const Transform& girl = GameTest::node("nv").getTransformToWindow()) {
-    constexpr int kReach = 12;
+    constexpr int kReach = 5;  // clear of her eyelids and of the outline of her face
     int red = 0, green = 0, blue = 0, count = 0;
     for (float dy = -kReach; dy <= kReach; ++dy) {
         for (float dx = -kReach; dx <= kReach; ++dx, ++count) {

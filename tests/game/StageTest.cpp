@@ -8,8 +8,11 @@
 namespace bonbon {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr const char* kBackdropButton = "stage/next_backdrop.png";
 constexpr const char* kEffectButton = "stage/next_effect.png";
@@ -30,13 +33,20 @@ protected:
     }
 };
 
-TEST_F(Stage, TheSideBarFliesInAndIgnoresAHastySecondPress) {
+TEST_F(Stage, TheSideBarFliesInAndIgnoresHastyPresses) {
     EXPECT_EQ(findPicture(kBackdropButton), nullptr);
     wait(1.1f);
     const Sprite& button = *findPicture(kBackdropButton);
     EXPECT_GT(button.toWindow({0, 0}).x, windowSize().width);
-    stage::begin();
-    EXPECT_THAT(takeSounds(), testing::Contains("daojuchuxian.mp3").Times(2));
+
+    // The suggested apps hold the stage at 1.2 s. At 1.8 s this button has landed, but the other has not.
+    wait(1);
+    tap("btn_close");
+    wait(1.1f);
+    ASSERT_LT(middleOf(button).x, windowSize().width);
+    tap(button);
+    wait(0.3f);
+    EXPECT_THAT(takeSounds(), AllOf(Contains("daojuchuxian.mp3").Times(2), Not(Contains("xiaochenggong.mp3"))));
 
     tap(button);
     wait(0.1f);

@@ -21,10 +21,8 @@ BaseView& preview() {
 void begin() {
     GameTest::waitForScene(CURRENTSCENE::Stage);
     GameTest::wait(2.1f);
-    if (const Node* close = GameTest::find("btn_close")) {
-        GameTest::tap(*close);
-        GameTest::wait(1.5f);
-    }
+    GameTest::tap("btn_close");
+    GameTest::wait(1.5f);
 }
 
 void openCamera() {
