@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Layers.h"
 #include "services/promotion/Popups.h"
 #include "services/promotion/Slots.h"
 #include "story/EffectManager.h"
@@ -80,6 +81,11 @@ void AppView::onExit() {
 void AppView::closeView() {
     if (!std::exchange(touchEnabled, false)) return;
     run(sequence(delay(0.3f), popups::slideOut(popups::Side::Left)));
+}
+
+// A wall can be opened over a dialogue, which has paused the layer that answers the back key.
+void AppView::onKeyReleased() {
+    if (mainLayer().isPaused()) closeView();
 }
 
 void AppView::awaitLists() {

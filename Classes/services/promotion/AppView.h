@@ -29,6 +29,7 @@ public:
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
+    void onKeyReleased() override;
 
 private:
     void onRun() override;

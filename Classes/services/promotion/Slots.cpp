@@ -57,7 +57,6 @@ void showSpinnerAt(Node& spinner, const Node& slot) {
 }
 
 void showName(Node& slot, Node& label, const APP_TYPE& app, std::size_t longest) {
-    slot.setColour(kWhite);
     slot.setName(app.app_name);
     const std::string shown(wholeCharacters(mendUtf8(app.app_name), longest));
     required<Label>(&label, label.getName()).setString(shown);

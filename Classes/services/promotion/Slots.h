@@ -17,7 +17,7 @@ inline constexpr std::size_t kLongName = 120;
 
 // Without a server nothing is on its way, and nothing is shown as if it were.
 bool areAppsComing();
-// Shows either the layout's "with_apps" or its "no_apps", which stands where the slots would.
+// Shows the layout's children named "with_apps", or else those named "no_apps", which stand where the slots would.
 void dress(const Node& layout, bool withApps);
 
 // A slot is named after its app, and the server may call an app anything. So a layout is never searched in depth.

@@ -74,6 +74,7 @@ TEST_F(Promotion, WithoutAServerTheExitDialogAndItsWallAreCalmAndShareTheBanner)
     EXPECT_TRUE(findPicture("apps/shop_girl.png"));
     EXPECT_FALSE(findPicture(kSpinner));
     tap(leave);  // under the wall
+    ASSERT_TRUE(stepUntil([] { return mainLayer().isPaused(); })) << "the level's dialogue has begun below";
     pressBack();
     wait(0.85f);
     EXPECT_EQ(find("app_view"), nullptr);
