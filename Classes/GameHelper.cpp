@@ -8,6 +8,8 @@
 #include "graphics/RenderTexture.h"
 #include "graphics/Texture.h"
 #include "kit/DrawManager.h"
+#include "kit/HuaDong.h"
+#include "kit/TiShiJianTou.h"
 #include "particles/ParticleSystem.h"
 #include "ui/BitmapLabel.h"
 #include "ui/Label.h"
@@ -34,6 +36,12 @@ Node& newNodeLike(const Node& node) {
         return make<ParticleSystem>(emitter->getFile());
     }
     return make<Node>();
+}
+
+void layOver(Node& guide, const Node& target, float scale) {
+    guide.setWindowPosition(target.getWindowPosition());
+    guide.setRotation(target.getRotation());
+    guide.setScale(guide.getScaleX() * target.getScaleX() * scale, guide.getScaleY() * target.getScaleY() * scale);
 }
 
 }  // namespace
@@ -125,6 +133,27 @@ void GameHelper::resetSpriteShow(Sprite& sprite, const std::string& maskPath, co
 float GameHelper::getDrawColorPercent(const std::string& initPath, const std::string& drawPath) {
     return paintedPercent(Image::load(initPath), painter().getInitImageIcon(initPath),
                           painter().getDrawImageIcon(drawPath));
+}
+
+HuaDong& GameHelper::createJianTouWithTag(int type, Node& parent, const Node& target, float scale,
+                                          const std::string& doneName, bool isAllTouch) {
+    HuaDong& guide = HuaDong::create();
+    guide.initWithtag(type);
+    guide.setIsAllTouch(isAllTouch);
+    guide.setShuoMing(doneName);
+    parent.addChild(guide).setName("jiantou_line");
+    layOver(guide, target, scale);
+    return guide;
+}
+
+TiShiJianTou& GameHelper::createTiShiJianTou(TISHI_JIANTOU_DIRECTOR direction, Node& parent, const Node& target,
+                                             float scale, const std::string& doneName) {
+    TiShiJianTou& hint = TiShiJianTou::create();
+    hint.setShuoMing(doneName);
+    hint.setDirector(direction, 1);
+    parent.addChild(hint).setName("tishi_jiantou");
+    layOver(hint, target, scale);
+    return hint;
 }
 
 std::vector<Node*> childrenNamed(const Node& parent, std::string_view name) {

@@ -9,6 +9,10 @@
 
 namespace bonbon {
 
+class HuaDong;
+class TiShiJianTou;
+enum class TISHI_JIANTOU_DIRECTOR;
+
 // Finds nodes by name, copies and places them, and reads the numbers in a key such as "6_7".
 class GameHelper : public Singleton<GameHelper> {
 public:
@@ -34,6 +38,12 @@ public:
     static void resetSpriteShow(Sprite& sprite, const std::string& maskPath, const std::string& picturePath);
     // How much of the painter's canvas has been painted with that brush, from 0 to 100.
     static float getDrawColorPercent(const std::string& initPath, const std::string& drawPath);
+
+    // A trace guide, or a swipe hint, added to `parent` and placed, turned and scaled like the target.
+    static HuaDong& createJianTouWithTag(int type, Node& parent, const Node& target, float scale,
+                                         const std::string& doneName, bool isAllTouch);
+    static TiShiJianTou& createTiShiJianTou(TISHI_JIANTOU_DIRECTOR direction, Node& parent, const Node& target,
+                                            float scale, const std::string& doneName);
 };
 
 // The direct children of that name.

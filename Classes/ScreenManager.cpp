@@ -8,6 +8,7 @@
 #include "LoadingView.h"
 #include "SceneTable.h"
 #include "SoundManager.h"
+#include "kit/SelectOperateManager.h"
 #include "rewards/TrophyManager.h"
 #include "services/RewardVideoManager.h"
 #include "services/SDKManager.h"
@@ -67,6 +68,7 @@ void askForBanner(CURRENTSCENE scene) {
 void ScreenManager::changeScene(CURRENTSCENE next, bool withLoading) {
     videoLocks().setOpenLock(nullptr);
     sdk().hideBanner();
+    SelectOperateManager::getInstance().removeSelectOperate();
 
     // A new trophy's popup takes the place of this change, and leads on to the trophy room.
     const bool inPlay = currentScene != CURRENTSCENE::Logo && currentScene != CURRENTSCENE::Title;

@@ -20,11 +20,21 @@ int halfChord(int radius, int dy) {
 
 }  // namespace
 
-Image& DrawImageManager::cached(std::deque<DrawImageIcon>& cache, const std::string& path) {
+Image& cachedImage(std::deque<DrawImageIcon>& cache, const std::string& path) {
     const auto known = std::ranges::find(cache, path, &DrawImageIcon::path);
     if (known != cache.end()) return known->image;
     cache.push_back({path, Image::load(path)});
     return cache.back().image;
+}
+
+Colour* findPixel(Image& image, int x, int y) {
+    const int row = image.getHeight() - y;
+    return image.contains(x, row) ? &image.at(x, row) : nullptr;
+}
+
+int wholePixel(float place) {
+    constexpr float kFarOutside = 4 * Image::kLargestSide;
+    return static_cast<int>(std::fmin(std::fmax(place, -kFarOutside), kFarOutside));
 }
 
 template <class Paint>

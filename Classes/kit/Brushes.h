@@ -34,12 +34,19 @@ struct DrawImageIcon {
     Image image;
 };
 
+// The picture of that path, which is loaded into the cache the first time.
+Image& cachedImage(std::deque<DrawImageIcon>& cache, const std::string& path);
+// Null outside the picture.
+engine::Colour* findPixel(Image& image, int x, int y);
+// Cuts off the fraction. A place far outside any picture, as on a sprite that is scaled to nothing, stays outside.
+int wholePixel(float place);
+
 // The painter's pictures and settings, and the walk over its stamps.
 class DrawImageManager {
 public:
     // The canvas, and the brush, of that path: loaded once, and then kept at the same address.
-    Image& getInitImageIcon(const std::string& path) { return cached(initImageIcons, path); }
-    Image& getDrawImageIcon(const std::string& path) { return cached(drawImageIcons, path); }
+    Image& getInitImageIcon(const std::string& path) { return cachedImage(initImageIcons, path); }
+    Image& getDrawImageIcon(const std::string& path) { return cachedImage(drawImageIcons, path); }
 
     Image* getInitImage() const { return canvas; }
     void setInitImage(Image* image) { canvas = image; }
@@ -71,8 +78,6 @@ protected:
     bool isDrawChange = false;
 
 private:
-    static Image& cached(std::deque<DrawImageIcon>& cache, const std::string& path);
-
     std::deque<DrawImageIcon> drawImageIcons;
     Image* canvas = nullptr;
     const Image* brush = nullptr;
