@@ -252,6 +252,7 @@ TEST_F(ItemLocks, AListedItemShowsATipUntilASettingOpensIt) {
     EXPECT_EQ(cellsWith("game_lock_icon"), "1");
 
     tap(cell(1));
+    shootOnMeadow("lock-tip");
     EXPECT_EQ(node<Label>("tishi_text").getString(), "Keep playing to unlock it!");
     wait(0.5f);
     EXPECT_EQ(find("tishi_text"), nullptr);
@@ -266,6 +267,8 @@ TEST_F(ItemLocks, AListedItemShowsATipUntilASettingOpensIt) {
 TEST_F(ItemLocks, TheFailureNoticeHoldsEveryTouchUntilItsButtonIsTapped) {
     open();
     uiLayer().add<RewardVideoFailView>();
+    wait(0.5f);
+    shootOnMeadow("video-failed");
     tap(cell(1));
     tap("ok");
     tap(cell(3));

@@ -17,6 +17,12 @@ inline Node& addBox(Node& parent, const std::string& name, Vec2 at, Size size = 
     return box;
 }
 
+inline Sprite& addPicture(Node& parent, const std::string& file, Vec2 at) {
+    Sprite& picture = parent.add<Sprite>(file);
+    picture.setPosition(at);
+    return picture;
+}
+
 // An empty screen in a window of the layout's size, for a widget to be tried on.
 class WidgetTest : public GameTest {
 public:
@@ -33,7 +39,15 @@ public:
     };
 
 protected:
-    WidgetTest() : GameTest({.size = kLayoutSize}) {}
+    explicit WidgetTest(Size window = kLayoutSize) : GameTest({.size = window}) {}
+
+    // With a meadow behind the widgets, since they have no backdrop of their own.
+    void shootOnMeadow(const std::string& name) {
+        Node& meadow = ReaderManager::getNodeFromStudio("c_csb/c_kaichang_bj.csb", ALIGNTYPE::Centre, SCALETYPE::Big);
+        screen.addChild(meadow, -1);
+        shoot(name);
+        meadow.removeFromParent();
+    }
 
     Screen& screen = openScreen();
 
