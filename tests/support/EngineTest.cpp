@@ -2,6 +2,7 @@
 
 #include "core/Random.h"
 #include "io/Files.h"
+#include "support/StepWatcher.h"
 
 namespace engine {
 namespace {
@@ -45,7 +46,10 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::step(int count) {
-    for (int i = 0; i < count; ++i) director().step();
+    for (int i = 0; i < count; ++i) {
+        director().step();
+        if (stepWatcher) stepWatcher();
+    }
 }
 
 void EngineTest::wait(float seconds) {

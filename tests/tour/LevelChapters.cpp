@@ -1,0 +1,134 @@
+// The timed levels, make-up, the stage and what promotes other apps.
+#include "game/players/FireworksPlayer.h"
+#include "game/players/FishingPlayer.h"
+#include "game/players/MakeUp.h"
+#include "game/players/StagePlayer.h"
+#include "game/players/Story.h"
+#include "game/players/VolcanoPlayer.h"
+#include "input/Input.h"
+#include "io/Files.h"
+#include "tour/Tour.h"
+
+namespace bonbon {
+namespace {
+
+using enum CURRENTSCENE;
+
+bool isLost() {
+    return GameTest::findView<GameDefaultView>() != nullptr;
+}
+
+TEST_F(Tour, fishing) {
+    visit(Fishing);
+    hearStory();
+    film("opening", 1.3f, 6);
+    angler::handOverRod();
+    angler::closeTip();
+    film("cast", 0.6f, 5);
+    for (int catches = 0; catches < 15; ++catches) angler::catchOne();
+    film("won", 1, 3);
+    wait(3);
+
+    screens().changeScene(Fishing, false);
+    hearStory();
+    angler::handOverRod();
+    angler::closeTip();
+    tap(required<Node>(angler::waitForSwimmer(true), "a dangerous swimmer").getWindowPosition());
+    film("lost", 1.3f, 4);
+    wait(5.5f);
+}
+
+TEST_F(Tour, fireworks) {
+    visit(Fireworks);
+    film("opening", 1.5f, 6);
+    fireworks::getStarted();
+    film("play", 2.1f, 4);
+    fireworks::burstCandies(20);
+    fireworks::waitForTimeUp();
+    film("won", 1, 3);
+    wait(3);
+
+    screens().changeScene(Fireworks, false);
+    fireworks::getStarted();
+    stepUntil(isLost, 90);
+    wait(1.5f);
+    snap("lost");
+}
+
+TEST_F(Tour, volcano) {
+    visit(Volcano);
+    hearStory();
+    film("play", 1.6f, 8);
+    volcano::playToWin();
+    film("won", 1, 3);
+    wait(3);
+
+    screens().changeScene(Volcano, false);
+    hearStory();
+    volcano::closeTip();
+    film("heating", 12, 6);
+    stepUntil(isLost, 120);
+    wait(1.5f);
+    snap("lost");
+}
+
+TEST_F(Tour, makeup) {
+    visit(MakeUp);
+    makeup::begin();
+    snap("bare");
+    for (const char* brush : {"jiemao", "yanying", "saihong", "meibi"}) {
+        makeup::pick(brush, 2);
+        film(brush, 1.5f, 1);
+        makeup::paintAll(brush);
+    }
+    for (const char* tool : {"toufa", "tongkong", "xianglian", "yifu", "xiezi"}) {
+        makeup::pick(tool, 3);
+        wait(0.6f);
+        snap(tool);
+    }
+    wait(1);
+    tap("btn_ok");
+    film("done", 1, 3);
+    wait(3);
+}
+
+TEST_F(Tour, stage) {
+    visit(Stage);
+    film("arrival", 1, 2);
+    stage::begin();
+    for (int effect = 1; effect <= 6; ++effect) {
+        tapPicture("stage/next_backdrop.png");
+        wait(0.3f);
+        tapPicture("stage/next_effect.png");
+        wait(2);
+        snap("effect");
+    }
+    stage::openCamera();
+    snap("camera");
+    stage::dragKnob(200);
+    snap("zoom");
+    stage::pressShutter();
+    film("photo", 1, 2);
+    wait(1);
+    stage::savePhoto(headless.java(), writablePath("photo.png"));
+    wait(1);
+}
+
+TEST_F(Tour, promotion) {
+    visit(Title);
+    fetchApps();
+    wait(8);
+    snap("title");
+    input().releaseBackKey();
+    wait(1);
+    snap("exit");
+    tap("more_apps");
+    wait(2);
+    snap("wall");
+    screens().changeScene(Stage, false);
+    wait(2.5f);
+    snap("suggestions");
+}
+
+}  // namespace
+}  // namespace bonbon
