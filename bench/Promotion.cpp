@@ -36,8 +36,7 @@ void run() {
     }
     list.body += "null]}}";
     timeArrival(
-        fmt::format("10,000 apps in {} KiB", list.body.size() >> 10), [&] { apps.onResponseCallback(list); },
-        [&] { return apps.getIsHuoBao(); });
+        "10,000 apps", [&] { apps.onResponseCallback(std::move(list)); }, [&] { return apps.getIsHuoBao(); });
 
     int index = 0;
     for (int side : {192, Image::kLargestSide}) {

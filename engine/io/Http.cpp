@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Log.h"
 #include "core/Time.h"
@@ -11,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kLargestBody = 8 << 20;
+// A long body comes in over several steps, because even touching that much fresh memory takes a frame.
+constexpr std::size_t kBytesPerStep = 256 << 10;
 constexpr long kConnectSeconds = 10;
 constexpr long kTransferSeconds = 60;
 constexpr long kMostRedirects = 5;
@@ -57,8 +60,14 @@ public:
         }
     }
 
-    void deliver() const {
-        if (handler) handler(response);
+    void beginStep() {
+        const bool paused = std::exchange(takenThisStep, 0) >= kBytesPerStep;
+        if (!paused || !easy) return;
+        if (const CURLcode result = curl_easy_pause(easy.get(), CURLPAUSE_CONT); result != CURLE_OK) finish(result);
+    }
+
+    void deliver() {
+        if (handler) handler(std::move(response));
     }
 
 private:
@@ -82,15 +91,20 @@ private:
         // Otherwise giving up on a name lookup waits for the lookup's thread.
         set(CURLOPT_QUICK_EXIT, 1L);
         set(CURLOPT_WRITEFUNCTION, &receive);
-        set(CURLOPT_WRITEDATA, &response.body);
+        set(CURLOPT_WRITEDATA, this);
         return set(CURLOPT_PROTOCOLS_STR, kProtocols) && set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols) &&
                set(CURLOPT_URL, request.url.c_str()) && curl_multi_add_handle(multi(), easy.get()) == CURLM_OK;
     }
 
     // Taking fewer bytes than were offered ends the transfer.
     static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* target) {
-        auto& body = *static_cast<std::string*>(target);
+        Transfer& transfer = *static_cast<Transfer*>(target);
+        std::string& body = transfer.response.body;
+        if (transfer.takenThisStep >= kBytesPerStep) return CURL_WRITEFUNC_PAUSE;
         if (body.size() + count > kLargestBody) return 0;
+        // Room costs nothing until it is used, while growing would copy it all within one step.
+        if (body.size() >= kBytesPerStep) body.reserve(kLargestBody);
+        transfer.takenThisStep += count;
         body.append(bytes, count);
         return count;
     }
@@ -98,6 +112,7 @@ private:
     HttpResponse response;
     Handler handler;
     int sentAt;
+    std::size_t takenThisStep = 0;
     std::unique_ptr<CURL, void (*)(CURL*)> easy{nullptr, curl_easy_cleanup};  // null once the transfer has ended
 };
 
@@ -109,6 +124,7 @@ void HttpClient::poll() {
     ++steps;
     if (transfers.empty()) return;
 
+    for (const auto& transfer : transfers) transfer->beginStep();
     int count = 0;
     curl_multi_perform(multi(), &count);
     while (const CURLMsg* message = curl_multi_info_read(multi(), &count)) {

@@ -29,7 +29,7 @@ struct HttpResponse {
 // than a second of game time after its request, so that a caller may retry at once.
 class HttpClient : public Singleton<HttpClient> {
 public:
-    using Handler = std::function<void(const HttpResponse&)>;
+    using Handler = std::function<void(HttpResponse)>;
 
     void send(const HttpRequest& request, Handler handler = {});
     // Called by the director every step.

@@ -76,11 +76,11 @@ void AppManager::requestList(AppKind kind) {
     const Feed& feed = feedOf(kind);
     if (ishadValueFromVector(appHttpTags, feed.listTag())) return;
     server().get(fmt::format("/port/api/appList?type={}", feed.type), feed.listTag(),
-                 [this](const HttpResponse& response) { onResponseCallback(response); });
+                 [this](HttpResponse response) { onResponseCallback(std::move(response)); });
     appHttpTags.push_back(feed.listTag());
 }
 
-void AppManager::onResponseCallback(const HttpResponse& response) {
+void AppManager::onResponseCallback(HttpResponse response) {
     const auto feed = std::ranges::find(kFeeds, response.tag, &Feed::listTag);
     if (feed == kFeeds.end()) return;
 
@@ -91,7 +91,7 @@ void AppManager::onResponseCallback(const HttpResponse& response) {
     } else if (response.body.size() <= kShortAnswer) {
         receiveList(*feed, readAppList(response.body));
     } else {
-        chores.add([this, feed, body = response.body] {
+        chores.add([this, feed, body = std::move(response.body)] {
             return [this, feed, apps = readAppList(body)] { receiveList(*feed, apps); };
         });
     }
@@ -155,19 +155,20 @@ void AppManager::requestIcon(AppKind kind, int index) {
     const std::string tag = feedOf(kind).iconTag(list[index]);
     if (ishadValueFromVector(pngHttpTags, tag)) return;
     http().send({.url = list[index].app_image, .tag = tag},
-                [this](const HttpResponse& response) { onResponseCallbackApp(response); });
+                [this](HttpResponse response) { onResponseCallbackApp(std::move(response)); });
     pngHttpTags.push_back(tag);
 }
 
-void AppManager::onResponseCallbackApp(const HttpResponse& response) {
+void AppManager::onResponseCallbackApp(HttpResponse response) {
     if (!response.succeeded) {
         std::erase(pngHttpTags, response.tag);
         return logFailure(response);
     }
-    auto decode = [this, tag = response.tag, bytes = response.body] {
+    const bool small = isSmallIcon(response.body);
+    auto decode = [this, tag = response.tag, bytes = std::move(response.body)] {
         return [this, tag, icon = std::make_shared<const Image>(decodeIcon(bytes))] { receiveIcon(tag, icon); };
     };
-    if (isSmallIcon(response.body)) {
+    if (small) {
         decode()();
     } else {
         chores.add(std::move(decode));

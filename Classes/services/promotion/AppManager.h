@@ -28,7 +28,7 @@ public:
     void addTuiChuAppHttp() { requestList(AppKind::TuiChu); }
     void addXinAppHttp() { requestList(AppKind::Xin); }
     void addHuoBaoAppHttp() { requestList(AppKind::HuoBao); }
-    void onResponseCallback(const engine::HttpResponse& response);
+    void onResponseCallback(engine::HttpResponse response);
 
     const AppList& getList(AppKind kind) const;
     bool hasArrived(AppKind kind) const;
@@ -42,7 +42,7 @@ public:
     void addPngHttp(int index) { requestIcon(AppKind::Xin, index); }
     void addPngHttp2(int index) { requestIcon(AppKind::TuiChu, index); }
     void addPngHttp3(int index) { requestIcon(AppKind::HuoBao, index); }
-    void onResponseCallbackApp(const engine::HttpResponse& response);
+    void onResponseCallbackApp(engine::HttpResponse response);
 
     // ---- What the app wall and the bridge need to know.
 
