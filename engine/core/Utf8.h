@@ -9,6 +9,10 @@ namespace engine {
 // The text with a replacement mark for every byte that is not part of a UTF-8 character, and for every NUL.
 std::string mendUtf8(std::string_view text);
 
+// Both put a replacement mark for whatever is no character, as mendUtf8() does.
+std::u32string decodeUtf8(std::string_view text);
+std::string encodeUtf8(std::u32string_view characters);
+
 // As much of the start of valid UTF-8 as fits in `bytes` without cutting a character.
 std::string_view wholeCharacters(std::string_view text, std::size_t bytes);
 
