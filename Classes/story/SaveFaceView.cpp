@@ -41,6 +41,9 @@ struct Placement {
         return {{get("AnchX"), get("AnchY")}, {get("SizeX"), get("SizeY")}};
     }
 
+    // The settings can hold anything.
+    bool isUsable() const { return size.width >= 1 && size.height >= 1 && Rect{{}, {1, 1}}.contains(anchor); }
+
     void store(int slot) const {
         const auto set = [slot](const char* key, float value) {
             settings().setFloat(key + std::to_string(slot), value);
@@ -82,7 +85,7 @@ bool SaveFaceView::addSaveFaceBRELKAMO(int slot) {
     const std::filesystem::path path = facePath(slot);
     const Placement placement = Placement::load(slot);
     // Decoded in full, because a file that is cut short still tells its size, and would leave her without a face.
-    if (placement.size.isEmpty() || Image::decode(readFile(path).value_or("")).isEmpty()) return false;
+    if (!placement.isUsable() || Image::decode(readFile(path).value_or("")).isEmpty()) return false;
 
     Sprite& face = part("face");
     face.removeAllChildren();

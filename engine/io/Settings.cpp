@@ -55,7 +55,7 @@ int Settings::getInt(const std::string& key, int fallback) const {
 
 float Settings::getFloat(const std::string& key, float fallback) const {
     const auto number = find<double>(key);
-    return number && fits<float>(*number) ? static_cast<float>(*number) : fallback;
+    return number ? static_cast<float>(*number) : fallback;
 }
 
 bool Settings::setBool(const std::string& key, bool value) {
@@ -89,6 +89,8 @@ bool Settings::load() {
     if (!document || !document->IsObject()) return false;
     for (const auto& [name, value] : document->GetObject()) {
         if (!value.IsBool() && !value.IsNumber()) return false;
+        // No getter could give it, and one that was read as infinite would spoil the next save.
+        if (value.IsNumber() && !fits<float>(value.GetDouble())) continue;
         values[name.GetString()] = value.IsBool() ? Value(value.GetBool()) : Value(value.GetDouble());
     }
     return true;
