@@ -12,7 +12,7 @@ fail() {
     exit 1
 }
 
-# The packages that a command ("play" or "check") needs, one a line.
+# The packages that a command ("play", "check" or "fuzz") needs, one a line.
 packages_for() {
     sed -e 's/#.*//' -e "s/^$1://" -e '/:/d' tools/packages.txt | xargs -n 1
 }
