@@ -42,9 +42,10 @@ void touch(Call& call) {
     (input().*event)(point);
 }
 
-void back(Call& call) {
+template <void (Input::*event)()>
+void tellInput(Call& call) {
     call.in.finish();
-    input().releaseBackKey();
+    (input().*event)();
 }
 
 template <void (Application::*hook)()>
@@ -101,6 +102,8 @@ void events(Call& call) {
 
 void stats(Call& call) {
     call.in.finish();
+    // Or the nodes that were removed since the last step would count.
+    director().endFrame();
     call.out.Key("nodes");
     call.out.Int(Node::countAlive());
     call.out.Key("textureBytes");
@@ -134,7 +137,8 @@ const std::map<std::string_view, void (*)(Call&)> kCommands{
     {"down", touch<&Input::press>},
     {"move", touch<&Input::move>},
     {"up", touch<&Input::release>},
-    {"back", back},
+    {"cancel", tellInput<&Input::cancel>},
+    {"back", tellInput<&Input::releaseBackKey>},
     {"background", tellApp<&Application::onBackground>},
     {"foreground", tellApp<&Application::onForeground>},
     {"native", native},
@@ -163,8 +167,6 @@ std::string reply(bool ok, WriteMembers writeMembers) {
 }  // namespace
 
 std::string Driver::obey(std::string_view line) {
-    // Or `stats` would count the nodes that the command before has removed.
-    director().endFrame();
     try {
         return reply(true, [&](JsonWriter& out) {
             Call call{*this, Arguments(line), out};

@@ -18,14 +18,6 @@ namespace {
 
 using namespace engine;
 
-std::string classOf(const Node& node) {
-    const std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
-    const std::string name = demangled ? demangled.get() : "Node";
-    const std::size_t colon = name.rfind(':', name.find('<'));
-    return colon == std::string::npos ? name : name.substr(colon + 1);
-}
-
 // To a thousandth, which hides the noise of floats. JSON has no word for what is not a number.
 void writeNumber(JsonWriter& out, double value) {
     std::isfinite(value) ? out.Double(std::round(value * 1000) / 1000 + 0.0) : out.Null();
@@ -53,6 +45,14 @@ void writeContent(JsonWriter& out, const Node& node) {
 }
 
 }  // namespace
+
+std::string classOf(const Node& node) {
+    const std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+    const std::string name = demangled ? demangled.get() : "Node";
+    const std::size_t colon = name.rfind(':', name.find('<'));
+    return colon == std::string::npos ? name : name.substr(colon + 1);
+}
 
 void writeText(JsonWriter& out, const char* key, std::string_view text) {
     const std::string valid = mendUtf8(text);

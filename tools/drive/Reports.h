@@ -3,6 +3,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <string>
 #include <string_view>
 
 #include "headless/Recording.h"
@@ -12,6 +13,9 @@
 namespace drive {
 
 using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
+
+// Without its namespace.
+std::string classOf(const engine::Node& node);
 
 void writeText(JsonWriter& out, const char* key, std::string_view text);
 // With all below it.
