@@ -95,15 +95,16 @@ void Monkey::proveThatTheMapIsReached() {
 }
 
 void Monkey::calmly(const std::function<std::optional<Move>()>& plan, const std::function<bool()>& isDone,
-                    float seconds, const char* aim) {
+                    float seconds, const char* fault) {
     setMood({.purpose = 100, .mischief = 0, .wanderlust = 0, .longestStroke = 2, .longestRest = 50, .careful = true});
     remote.send("foreground");
     finger.lift();
 
     for (const Ticks deadline = director().now() + toTicks(seconds); !isDone();) {
-        if (director().now() > deadline) throw Fault(aim);
+        if (director().now() > deadline) throw Fault(fmt::format("{}, with these views:{}", fault, describe(shownViews())));
         // What an honest Java side would do by itself.
         if (isShowing("LogoView")) remote.send("native ADSplashActivity onSplashClose");
+        if (isShowing("RewardVideoLoadingView")) remote.send("native ADRewardVideoManager onRewardVideoCloseComplete");
         if (const auto move = plan()) make(*move);
         remote.wait(dice.between(1, mood.longestRest));
     }

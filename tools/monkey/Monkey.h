@@ -37,7 +37,7 @@ private:
     void proveThatTheMapIsReached();
     // Makes the moves that `plan` gives until it `isDone`, or throws a Fault.
     void calmly(const std::function<std::optional<Move>()>& plan, const std::function<bool()>& isDone, float seconds,
-                const char* aim);
+                const char* fault);
 
     std::optional<Move> purposefulMove();
     std::optional<Move> aimlessMove();

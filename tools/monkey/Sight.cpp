@@ -1,10 +1,13 @@
 #include "monkey/Sight.h"
 
+#include <fmt/core.h>
+
 #include <typeindex>
 #include <unordered_map>
 
 #include "drive/Reports.h"
 #include "input/Layer.h"
+#include "particles/ParticleSystem.h"
 #include "scene/Director.h"
 #include "scene/Sprite.h"
 
@@ -34,6 +37,15 @@ const std::string& classOf(const Node& node) {
 
 Vec2 middleOf(const Node& node) {
     return node.toWindow(node.getContentSize().centre());
+}
+
+std::string describe(const Nodes& nodes) {
+    std::string text;
+    for (const Node* node : nodes) {
+        const auto* emitter = dynamic_cast<const ParticleSystem*>(node);
+        text += fmt::format(" {}({})", classOf(*node), emitter ? emitter->getFile() : node->getName());
+    }
+    return text;
 }
 
 Nodes allUnder(Node& root) {

@@ -14,6 +14,8 @@ using Nodes = std::vector<Node*>;
 
 const std::string& classOf(const Node& node);
 Vec2 middleOf(const Node& node);
+// For a person to read.
+std::string describe(const Nodes& nodes);
 
 // The node and all below it, shown or not.
 Nodes allUnder(Node& root);

@@ -26,15 +26,6 @@ bool isCelebration(const Node* node) {
     return emitter && emitter->getFile().ends_with("tongguan3.plist");
 }
 
-std::string describe(const Nodes& nodes) {
-    std::string text;
-    for (const Node* node : nodes) {
-        const auto* emitter = dynamic_cast<const ParticleSystem*>(node);
-        text += fmt::format(" {}({})", classOf(*node), emitter ? emitter->getFile() : node->getName());
-    }
-    return text;
-}
-
 }  // namespace
 
 void Watch::listen() {

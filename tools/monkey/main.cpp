@@ -9,6 +9,7 @@
 
 #include "GameApp.h"
 #include "monkey/Monkey.h"
+#include "scene/Director.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ struct Round {
 int play(const Round& round) try {
     platform::Headless machine({.size = round.window});
     machine.java().setAnswer("getLanguage", std::to_string(round.language));
-    bonbon::GameApp app({.seed = round.flags.seed, .server = round.flags.server});
+    bonbon::GameApp app({.server = round.flags.server, .seed = round.flags.seed});
     if (!app.onLaunch()) throw Fault("the game did not start");
 
     std::ofstream script(round.script);
