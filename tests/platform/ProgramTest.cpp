@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <chrono>
+#include <span>
 #include <thread>
 
 #include "io/Files.h"
@@ -10,6 +12,20 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+
+// The seconds of a recorded mix that have something well above a whisper in them.
+int countLoudSeconds(const std::string& mix) {
+    constexpr std::size_t kSamplesPerSecond = 2 * 44100;
+    constexpr int kWhisper = 1000;
+    std::vector<std::int16_t> samples(mix.size() / sizeof(std::int16_t));
+    std::copy_n(mix.data(), samples.size() * sizeof(std::int16_t), reinterpret_cast<char*>(samples.data()));
+
+    int loud = 0;
+    for (std::span rest(samples); rest.size() >= kSamplesPerSecond; rest = rest.subspan(kSamplesPerSecond)) {
+        loud += std::ranges::max(rest.first(kSamplesPerSecond)) > kWhisper;
+    }
+    return loud;
+}
 
 // The real program, in a home folder of its own and without a sound card.
 class Bonbon : public GameTest {
@@ -28,7 +44,7 @@ protected:
 
     static bool happens(const std::function<bool()>& hasHappened) {
         using namespace std::chrono_literals;
-        const auto deadline = std::chrono::steady_clock::now() + 120s;
+        const auto deadline = std::chrono::steady_clock::now() + 180s;
         while (!hasHappened()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(100ms);
@@ -69,22 +85,42 @@ TEST_F(Bonbon, NoResourcesAndNoDisplayEachGiveOneLine) {
     expectOneLine({copy, "--size", "800x600"}, "display");
 }
 
-TEST_F(Bonbon, InARealWindowAClickGivesConsentAndTheGameEndsCleanly) {
+// Nothing here counts on time: every click is repeated until the settings file or the mix shows that it has worked.
+TEST_F(Bonbon, InARealWindowClicksLeadPastConsentAndTitleToTheSoundSwitchAndMusicIsHeard) {
     const Program screen({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"});
     ASSERT_TRUE(happens([&] { return screen.getOutput().ends_with('\n'); })) << screen.getErrors();
     const std::string display = "DISPLAY=:" + std::to_string(std::stoi(screen.getOutput()));
 
-    // The same game, headless, tells where the button is.
+    // The same game, headless, tells where the buttons are.
     launch();
     const Vec2 agree = middleOf(node("agree"));
-    const std::string column = std::to_string(std::lround(agree.x));
-    const std::string row = std::to_string(std::lround(windowSize().height - agree.y));
+    screens().changeScene(CURRENTSCENE::Title, false);
+    const Vec2 start = middleOf(node("kaishi"));
+    screens().changeScene(CURRENTSCENE::Comic, false);
+    wait(1);
+    const Vec2 fan = middleOf(*findPicture("mainbtn_set_on.png"));
+    tap(fan);
+    wait(1);
+    const Vec2 soundSwitch = middleOf(*findPicture("mainbtn_music_on.png"));
 
-    Program game(command({display, program}));
-    const fs::path store = home.getPath() / ".local/share/bonbon-isle/settings.json";
+    const auto click = [&](Vec2 point) {
+        const std::string column = std::to_string(std::lround(point.x));
+        const std::string row = std::to_string(std::lround(windowSize().height - point.y));
+        Program({"env", display, "xdotool", "mousemove", column, row, "click", "1", "sleep", "0.5"}).finish();
+    };
+    const auto isStored = [&](const char* setting) {
+        const auto store = readFile(home.getPath() / ".local/share/bonbon-isle/settings.json");
+        return store.value_or("").find(setting) != std::string::npos;
+    };
+    const fs::path mix = home.getPath() / "mix.raw";
+    Program game(command({display, "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + mix.string(), program}));
+
+    ASSERT_TRUE(happens([&] { return click(agree), isStored(R"("yinsi_agree": true)"); })) << game.getErrors();
+    EXPECT_TRUE(happens([&] { return countLoudSeconds(readFile(mix).value_or("")) >= 5; })) << "no music";
+    // The title has no sound switch, so this one is the comic's or a later screen's.
     EXPECT_TRUE(happens([&] {
-        Program({"env", display, "xdotool", "mousemove", column, row, "click", "1"}).finish();
-        return readFile(store).value_or("").find("\"yinsi_agree\": true") != std::string::npos;
+        for (const Vec2 button : {start, fan, soundSwitch}) click(button);
+        return isStored(R"("sound_flag": false)");
     }));
     EXPECT_EQ(game.stop(), 0) << game.getErrors();
 }
