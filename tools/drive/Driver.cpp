@@ -2,15 +2,18 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <limits>
 #include <map>
 #include <stdexcept>
+#include <thread>
 
 #include "ScreenManager.h"
 #include "drive/Arguments.h"
 #include "drive/Reports.h"
 #include "graphics/Texture.h"
 #include "input/Input.h"
+#include "io/Http.h"
 #include "layout/SceneFile.h"
 #include "particles/ParticleSystem.h"
 #include "scene/Director.h"
@@ -33,6 +36,16 @@ void step(Call& call) {
     const int steps = call.in.count("a number of steps");
     call.in.finish();
     for (int i = 0; i < steps; ++i) director().step();
+}
+
+void await(Call& call) {
+    using namespace std::chrono_literals;
+    call.in.finish();
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    for (http().poll(); http().getPendingCount() > 0; http().poll()) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the server does not answer");
+        std::this_thread::sleep_for(1ms);
+    }
 }
 
 template <void (Input::*event)(Vec2)>
@@ -134,6 +147,7 @@ void preview(Call& call) {
 
 const std::map<std::string_view, void (*)(Call&)> kCommands{
     {"step", step},
+    {"await", await},
     {"down", touch<&Input::press>},
     {"move", touch<&Input::move>},
     {"up", touch<&Input::release>},

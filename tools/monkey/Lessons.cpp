@@ -39,9 +39,9 @@ bool isHarmless(const Node& swimmer) {
 }
 
 constexpr Lesson kPopups[] = {
-    {"AppView", "close"},         {"TuiChuView", "close"},           {"PingFenView", "close"},
-    {"KeFuView", "close"},        {"LanguageView", "close"},         {"PrintScreenView", "close"},
-    {"RewardVideoFailView", "ok"}, {"YinSiZhengCeKuangView", "close"},
+    {"AppView", "close"},          {"TuiChuView", "close"},          {"PingFenView", "close"},
+    {"KeFuView", "close"},         {"LanguageView", "close"},        {"PrintScreenView", "close"},
+    {"RewardVideoFailView", "ok"}, {"CaiNiXiHuanView", "btn_close"},
 };
 
 // Only the rows of the first view that is on screen count, so what covers another comes before it.

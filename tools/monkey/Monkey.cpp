@@ -101,7 +101,8 @@ void Monkey::calmly(const std::function<std::optional<Move>()>& plan, const std:
     finger.lift();
 
     for (const Ticks deadline = director().now() + toTicks(seconds); !isDone();) {
-        if (director().now() > deadline) throw Fault(fmt::format("{}, with these views:{}", fault, describe(shownViews())));
+        if (director().now() > deadline)
+            throw Fault(fmt::format("{}, with these views:{}", fault, describe(shownViews())));
         // What an honest Java side would do by itself.
         if (isShowing("LogoView")) remote.send("native ADSplashActivity onSplashClose");
         if (isShowing("RewardVideoLoadingView")) remote.send("native ADRewardVideoManager onRewardVideoCloseComplete");
@@ -132,7 +133,8 @@ std::optional<Move> Monkey::aimlessMove() {
 Vec2 Monkey::anyPoint() {
     Nodes things = shownUnder(*dice.oneOf(shownViews()));
     std::erase_if(things, [](const Node* thing) { return thing->getContentSize().isEmpty(); });
-    if (things.empty() || dice.percent(10)) return windowSize().at(kMiddle + Vec2{dice.around(0.5f), dice.around(0.5f)});
+    if (things.empty() || dice.percent(10))
+        return windowSize().at(kMiddle + Vec2{dice.around(0.5f), dice.around(0.5f)});
 
     const Node& thing = *dice.oneOf(things);
     return thing.toWindow(thing.getContentSize().at(kMiddle + Vec2{dice.around(0.4f), dice.around(0.4f)}));
@@ -165,7 +167,8 @@ void Monkey::makeMischief() {
 
 void Monkey::reportFromJava() {
     const NativeEntryPoint entry = dice.oneOf(nativeEntryPoints());
-    remote.send("native {} {} {}", entry.className, entry.method, dice.oneOf({"", ",,", "a.b,c.d", "\xf0\x9f\x8d\xac,"}));
+    remote.send("native {} {} {}", entry.className, entry.method,
+                dice.oneOf({"", ",,", "a.b,c.d", "\xf0\x9f\x8d\xac,"}));
 }
 
 void Monkey::changeJavaAnswer() {

@@ -23,9 +23,9 @@ public:
 private:
     // Chances in percent, and times in steps.
     struct Mood {
-        int purpose;    // that a gesture is one that leads on
-        int mischief;   // that something else happens before an event of the finger's
-        int wanderlust;  // that it goes for the buttons that leave the screen
+        int purpose;        // that a gesture is one that leads on
+        int mischief;       // that something else happens before an event of the finger's
+        int wanderlust;     // that it goes for the buttons that leave the screen
         int longestStroke;  // between two events of a gesture
         int longestRest;    // between two gestures
         bool careful = false;

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "io/Http.h"
+#include "services/Server.h"
+
 namespace monkey {
 
 void Remote::wait(int steps) {
@@ -11,7 +14,9 @@ void Remote::wait(int steps) {
     constexpr int kStepsBetweenLooks = 20;
 
     while (steps > 0) {
-        const int now = std::min(steps, kStepsBetweenLooks - stepsSinceLook);
+        // Answers must come at the same step in every run, however quick the server is.
+        if (http().getPendingCount() > 0) obey("await");
+        const int now = bonbon::server().isSet() ? 1 : std::min(steps, kStepsBetweenLooks - stepsSinceLook);
         obey(fmt::format("step {}", now));
         steps -= now;
         stepsSinceLook = (stepsSinceLook + now) % kStepsBetweenLooks;

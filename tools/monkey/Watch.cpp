@@ -64,7 +64,8 @@ void Watch::noticeNewScreen() {
 void Watch::noticeEnding(const std::set<std::string>& views) {
     if (ended || !screen) return;
     const bool lost = views.contains("GameDefaultView");
-    ended = lost || views.contains("PrintScreenView") || std::ranges::any_of(effectLayer().getChildren(), isCelebration);
+    ended =
+        lost || views.contains("PrintScreenView") || std::ranges::any_of(effectLayer().getChildren(), isCelebration);
     if (ended) ++reach[(lost ? "lost " : "finished ") + classOf(*screen)];
 }
 
@@ -80,14 +81,16 @@ void Watch::takeStock() {
     ++reach["map at rest"];
     if (!effectLayer().isVisible()) throw Fault("the effect layer has stayed hidden");
 
-    const std::size_t inScene = allUnder(runningScene()).size();
-    if (!nodesOnFirstMap) nodesOnFirstMap = inScene;
-    if (inScene != nodesOnFirstMap) {
-        throw Fault(fmt::format("the map has {} nodes and had {} at first\n  main:{}\n  popups:{}\n  effects:{}",
-                                inScene, *nodesOnFirstMap, describe(mainLayer().getChildren()),
+    const Nodes inScene = allUnder(runningScene());
+    // The icon pump starts when the app lists have come, and stays.
+    const std::size_t onMap = inScene.size() - called(inScene, "http_request_node").size();
+    if (!nodesOnFirstMap) nodesOnFirstMap = onMap;
+    if (onMap != nodesOnFirstMap) {
+        throw Fault(fmt::format("the map has {} nodes and had {} at first\n  main:{}\n  popups:{}\n  effects:{}", onMap,
+                                *nodesOnFirstMap, describe(mainLayer().getChildren()),
                                 describe(uiLayer().getChildren()), describe(effectLayer().getChildren())));
     }
-    if (const int offStage = Node::countAlive() - static_cast<int>(inScene); offStage > kMostNodesOffStage) {
+    if (const int offStage = Node::countAlive() - static_cast<int>(inScene.size()); offStage > kMostNodesOffStage) {
         throw Fault(fmt::format("{} nodes are alive outside the scene", offStage));
     }
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -15,14 +16,14 @@ namespace {
 
 using namespace monkey;
 
-constexpr Size kWindows[] = {{1280, 720}, {1024, 768}, {2340, 1080}, {800, 480}, {1920, 1200}, {1024, 680}};
+constexpr Size kWindows[] = {{1280, 720},  {1024, 768}, {2340, 1080}, {800, 480},
+                             {1920, 1200}, {1024, 680}, {1000, 1000}};
 constexpr int kLanguages = 13;
 constexpr std::size_t kCommandsShown = 30;
 
 struct Flags {
     unsigned seed = 1;
     long events = 10000;
-    std::string server;
 };
 
 // One run, of which the seed decides everything.
@@ -30,21 +31,31 @@ struct Round {
     explicit Round(const Flags& flags) : flags(flags) {}
 
     std::string driveFlags() const {
-        return fmt::format("--seed {} --size {}x{} --answer getLanguage={}", flags.seed, window.width, window.height,
-                           language);
+        return fmt::format("--seed {} --size {}x{} --answer getLanguage={}{}", flags.seed, window.width, window.height,
+                           language, hasServer ? " --server SAMPLE_SERVER_URL" : "");
     }
 
     Flags flags;
     Size window = kWindows[flags.seed % std::size(kWindows)];
     unsigned language = flags.seed % kLanguages + 1;
+    bool hasServer = flags.seed % 2 == 0;
     std::filesystem::path script =
         std::filesystem::temp_directory_path() / fmt::format("bonbon-monkey-{}-{}.txt", flags.seed, ::getpid());
 };
 
+// Gives its address. It ends by itself when this process does.
+std::string startSampleServer() {
+    ::setenv("no_proxy", "127.0.0.1", 1);
+    static std::FILE* const output = ::popen("exec '" BONBON_SAMPLE_SERVER "' --end-with-parent", "r");
+    char address[64] = {};
+    if (!output || std::fscanf(output, "%63s", address) != 1) throw Fault("the sample server did not start");
+    return address;
+}
+
 int play(const Round& round) try {
     platform::Headless machine({.size = round.window});
     machine.java().setAnswer("getLanguage", std::to_string(round.language));
-    bonbon::GameApp app({.server = round.flags.server, .seed = round.flags.seed});
+    bonbon::GameApp app({.server = round.hasServer ? startSampleServer() : "", .seed = round.flags.seed});
     if (!app.onLaunch()) throw Fault("the game did not start");
 
     std::ofstream script(round.script);
@@ -79,9 +90,9 @@ void explainFailure(const Round& round) {
 int main(int argc, char** argv) {
     CLI::App parser("Tries to break Bonbon Isle as a child would, and lists what it has met. See docs/testing.md.");
     Flags flags;
-    parser.add_option("--seed", flags.seed, "Decides the window, the language and every event")->option_text("N");
+    parser.add_option("--seed", flags.seed, "Decides the window, the language, the server and every event")
+        ->option_text("N");
     parser.add_option("--events", flags.events, "How many to send at least, 10000 unless given")->option_text("N");
-    parser.add_option("--server", flags.server, "The maker's server")->option_text("URL");
     CLI11_PARSE(parser, argc, argv);
 
     // The game runs in a process of its own, so that however it ends, this one can tell how it got there.

@@ -58,12 +58,6 @@ void BRELKAMOZhiZuoTangJiangView::onRun() {
     jar().setPosition(centredJarPosition());
 }
 
-// The bar is on the effect layer, where it would outlive a level that is left just as the bar comes.
-void BRELKAMOZhiZuoTangJiangView::onExit() {
-    SubStepView::onExit();
-    if (progressBar) progressBar->removeFromParent();
-}
-
 Vec2 BRELKAMOZhiZuoTangJiangView::centredJarPosition() const {
     return {jar().toParent(windowCentre()).x, jar().getY()};
 }

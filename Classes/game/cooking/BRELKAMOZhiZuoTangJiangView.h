@@ -15,7 +15,6 @@ public:
 
 private:
     void onRun() override;
-    void onExit() override;
     void onPress(const Touch& touch) override;
     void onDragOver(Node& item, Vec2 dropPoint) override;
 
