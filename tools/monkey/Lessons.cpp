@@ -34,6 +34,11 @@ bool isOrdered(const Node& item) {
     return false;
 }
 
+// With its five steps it needs the most visits.
+bool leadsToKitchen(const Node& signboard) {
+    return signboard.getTag() == 1;
+}
+
 bool isHarmless(const Node& swimmer) {
     return !BRELKAMOFishNode::isDangerous(swimmer.getTag());
 }
@@ -51,7 +56,7 @@ constexpr Lesson kPlay[] = {
     {"ChaHuaView", kAnywhere},
     {"HomeView", "kaishi"},
     {"MapView", "step"},
-    {"MapView", "step_pai"},
+    {"MapView", "step_pai", {}, false, leadsToKitchen},
     {"BRELKAMOGuoChangView", kAnywhere},
 
     {"BRELKAMOZhiZuoTangJiangView", "yaoshui", "guanzi_chufa", false, isOrdered<CookingStep::kSyrup>},

@@ -19,7 +19,7 @@ constexpr std::string_view kWaysOut[] = {kMapButton, kNextButton, "mainbtn_home.
 
 // Game time. Both are many times what the calm monkey needs.
 constexpr float kSecondsToEnd = 3600;
-constexpr float kSecondsToMap = 120;
+constexpr float kSecondsToMap = 600;
 
 bool isShowing(std::string_view view) {
     return !called(shownViews(), view).empty();
@@ -79,10 +79,13 @@ void Monkey::proveThatItEnds() {
 void Monkey::proveThatTheMapIsReached() {
     constexpr int kStepsToRest = 5 * kStepsPerSecond;
     const auto isOnMap = [] { return screens().getCurrentScene() == CURRENTSCENE::Map && isShowing("MapView"); };
+    const std::string_view button = dice.oneOf({kMapButton, kNextButton});
     const auto plan = [&]() -> std::optional<Move> {
         if (const auto move = closePopup(dice)) return move;
-        if (screens().getCurrentScene() < CURRENTSCENE::Map) return playOn(dice, true);
-        return tapButton(kMapButton);
+        if (screens().getCurrentScene() == CURRENTSCENE::Map) return std::nullopt;
+        // The title has no such buttons, and the camera hides one.
+        const auto tap = tapButton(button);
+        return tap ? tap : playOn(dice, true);
     };
     // A building that was tapped a moment ago takes it away from the map again.
     const auto restsOnMap = [&] {

@@ -80,6 +80,8 @@ void Watch::checkDrawList() {
 void Watch::takeStock() {
     ++reach["map at rest"];
     if (!effectLayer().isVisible()) throw Fault("the effect layer has stayed hidden");
+    if (mainLayer().isPaused() || mainLayer().getY() != 0) throw Fault("the map is paused, or lifted for a banner");
+    if (!machine.audio().getMusic().ends_with("bg.mp3")) throw Fault("the map's tune is not playing");
 
     const Nodes inScene = allUnder(runningScene());
     // The icon pump starts when the app lists have come, and stays.
