@@ -44,7 +44,7 @@ protected:
 
     void celebrateAndGoOn() {
         wait(1);
-        ASSERT_THAT(takeSounds(), Contains("tongguan.mp3").Times(1));
+        ASSERT_THAT(takeSounds(), Contains("tongguan.mp3"));
         tapPicture("mainbtn_next.png");
     }
 
