@@ -104,8 +104,7 @@ void HomeView::playFinale() {
     sounds().playEffect("chuxian.mp3");
 
     auto& sparkle = childOf<ParticleSystem>(child(kWipeEdge), kEdgeSparkle);
-    sparkle.setDuration(0);
-    sparkle.setAutoRemove(true);
+    sparkle.finishAt(0);
 
     Node& title = child(kTitle);
     particles().addNodeParticle("particle/kaichang/particle_timu.plist", title).setScale(1, 1.5f);

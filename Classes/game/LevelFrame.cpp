@@ -53,11 +53,12 @@ void LevelClock::slideIn() const {
     riseIntoPlace(clock);
 }
 
-void LevelClock::show(float elapsed, float total) const {
+void LevelClock::show(Ticks elapsed, Ticks total) const {
     // The long hand's picture points almost straight down.
     constexpr float kLongHandAtTwelve = 178.55f;
-    childOf(clock, "fenzhen").setRotation(elapsed * 360 / total + kLongHandAtTwelve);
-    childOf(clock, "shizhen").setRotation(elapsed * 30 / total);
+    const float gone = static_cast<float>(elapsed) / static_cast<float>(total);
+    childOf(clock, "fenzhen").setRotation(gone * 360 + kLongHandAtTwelve);
+    childOf(clock, "shizhen").setRotation(gone * 30);
 }
 
 void LevelBar::placeHidden() const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "BaseView.h"
+#include "core/Time.h"
 #include "ui/LoadingBar.h"
 
 // What the levels do alike: their opening, their tip, their clock and bar, and how they are lost.
@@ -35,7 +36,7 @@ public:
 
     void placeHidden(float leftEdge = 0) const;
     void slideIn() const;
-    void show(float elapsed, float total) const;
+    void show(Ticks elapsed, Ticks total) const;
 
 private:
     Node& clock;

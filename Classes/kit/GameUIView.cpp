@@ -127,10 +127,7 @@ void GameUIView::celebrateCurrentTool() {
 
     sounds().playEffect("ui_end.mp3");
     ParticleSystem& comet = particles().addParticle("wancheng/ui_end.plist", windowCentre());
-    comet.run(sequence(moveTo(kFlightSeconds, (*found)->getWindowPosition()), [&comet] {
-        comet.setDuration(0);
-        comet.setAutoRemove(true);
-    }));
+    comet.run(sequence(moveTo(kFlightSeconds, (*found)->getWindowPosition()), [&comet] { comet.finishAt(0); }));
     after(kFlightSeconds, [tool = Handle(*found)] {
         if (tool) effects().addDuiGou(*tool);
     });

@@ -138,8 +138,7 @@ void ChaHuaView::growBeard() {
     sounds().playEffect(kMishapSound);
 
     ParticleSystem& smoke = particles().addParticle("Tessendrall/yan3.plist", child("tou_pos"));
-    smoke.setDuration(1);
-    smoke.setAutoRemove(true);
+    smoke.finishAt(1);
 
     girl.run(sequence(fadeIn(kFadeSeconds), [&girl] {
         childOf(girl, kBeard).run(fadeIn(kFadeSeconds));

@@ -80,8 +80,7 @@ ParticleSystem& ParManager::addNodeParticle(const std::string& file, Node& paren
 
 ParticleSystem& ParManager::addPassingParticle(const std::string& file, Node& parent, float seconds) {
     ParticleSystem& emitter = addNodeParticle(file, parent);
-    emitter.setDuration(seconds);
-    emitter.setAutoRemove(true);
+    emitter.finishAt(seconds);
     return emitter;
 }
 

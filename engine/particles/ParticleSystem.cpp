@@ -75,9 +75,9 @@ void ParticleSystem::setDuration(float seconds) {
     scheduleUpdate();
 }
 
-void ParticleSystem::setAutoRemove(bool value) {
-    autoRemove = value;
-    scheduleUpdate();
+void ParticleSystem::finishAt(float seconds) {
+    autoRemove = true;
+    setDuration(seconds);
 }
 
 int ParticleSystem::getParticleCount() const {

@@ -29,8 +29,8 @@ public:
     const std::string& getFile() const { return file; }
     // How long it emits, counted from its start; 0 stops it, and kEndless starts it again.
     void setDuration(float seconds);
-    // Whether it removes itself after its last particle.
-    void setAutoRemove(bool value);
+    // Sets the duration, and has it remove itself after its last particle.
+    void finishAt(float seconds);
     int getParticleCount() const;
 
 protected:

@@ -73,7 +73,7 @@ TEST_F(Particles, EmitForTheirDurationAndThenRemoveThemselvesIfAsked) {
     ASSERT_TRUE(system);
     EXPECT_EQ(system->getParticleCount(), 0);
 
-    system->setAutoRemove(true);
+    system->finishAt(0.5f);
     step(2);
     EXPECT_FALSE(system);
 }
@@ -89,8 +89,7 @@ TEST_F(Particles, StopAtDurationZeroAndStartAgainWhenEndless) {
     wait(0.5f);
     EXPECT_EQ(system->getParticleCount(), 10);
 
-    system->setDuration(0);
-    system->setAutoRemove(true);
+    system->finishAt(0);
     wait(0.9f);
     EXPECT_TRUE(system) << "its last particle is still alive";
     wait(0.2f);

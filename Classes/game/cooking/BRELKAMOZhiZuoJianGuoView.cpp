@@ -85,10 +85,13 @@ void BRELKAMOZhiZuoJianGuoView::enter_tankuang(bool show) {
     if (show) {
         hands().removeClickHeads();
         orderBox().do_enter();
+        seedPopup->setOpacity(kOpaque);
         effects().EnterRole(*seedPopup, ENTER_DIRECTOR::Bottom, kPopupSeconds);
     } else {
         orderBox().do_hide();
         effects().OutRole(*seedPopup, ENTER_DIRECTOR::Bottom, kPopupSeconds);
+        // The slide is measured in layout points, which in a large window leaves the popup's top in sight.
+        seedPopup->run(sequence(delay(kPopupSeconds / 4), fadeOut(kPopupSeconds / 4)));
     }
 }
 

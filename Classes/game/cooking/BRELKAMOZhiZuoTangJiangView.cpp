@@ -101,10 +101,7 @@ void BRELKAMOZhiZuoTangJiangView::onDragOver(Node& item, Vec2 dropPoint) {
 void BRELKAMOZhiZuoTangJiangView::onTouchEnded(const Touch& touch) {
     if (getClickNode()) {
         stirrer().run(spawn(moveTo(0.5f, kRestPosition), rotateTo(0.5f, kRestTilt)));
-        if (ParticleSystem* emitter = bubbles()) {
-            emitter->setDuration(0);
-            emitter->setAutoRemove(true);
-        }
+        if (ParticleSystem* emitter = bubbles()) emitter->finishAt(0);
         if (stirDone) finish();
     }
     SubStepView::onTouchEnded(touch);

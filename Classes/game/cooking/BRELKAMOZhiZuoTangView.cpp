@@ -89,8 +89,8 @@ void BRELKAMOZhiZuoTangView::pour() {
     sounds().playEffect("Tessendrall/daotangdou.mp3");
 
     after(1.5f, [this] {
-        touchEnabled = true;
-        if (pourCount < kIngredientsPerStep) return;
+        touchEnabled = pourCount < kIngredientsPerStep;
+        if (touchEnabled) return;
         closeOrderBox();
         finish();
     });

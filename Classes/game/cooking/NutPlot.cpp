@@ -123,9 +123,7 @@ void NutPlot::growTree(int seedId) const {
     }
     fruit.run(sequence(delay(kGrowingSeconds), pointAt(fruit)));
 
-    ParticleSystem& leaves = particles().addParticle("Tessendrall/zhiwuchengzhang2.plist", part("par_1"));
-    leaves.setDuration(1.0f);
-    leaves.setAutoRemove(true);
+    particles().addParticle("Tessendrall/zhiwuchengzhang2.plist", part("par_1")).finishAt(1.0f);
     sounds().playEffect("Tessendrall/zhiwushenhgchang.mp3");
 }
 

@@ -60,10 +60,8 @@ void revealDecorations(int step, Node& pourPlace) {
     }
 }
 
-ParticleSystem& addStream(Node& pour, const std::string& file, float seconds) {
-    ParticleSystem& stream = particles().addNodeParticle(file, childOf(pour, "par_pos"));
-    stream.setDuration(seconds);
-    return stream;
+ParticleSystem& addStream(Node& pour, const std::string& file) {
+    return particles().addNodeParticle(file, childOf(pour, "par_pos"));
 }
 
 void playSplashes(Node& pour) {
@@ -72,7 +70,7 @@ void playSplashes(Node& pour) {
 
 void pourSyrup(Node& pour) {
     pour.after(kTippedAt, [&pour] {
-        addStream(pour, "Tessendrall/tangjiang.plist", 0.75f);
+        addStream(pour, "Tessendrall/tangjiang.plist").setDuration(0.75f);
         sounds().playEffect("Tessendrall/daotangjiang.mp3");
         particles().addNodeParticle("Tessendrall/shanshan.plist", kitchen().child("tiaotiaotang_par_pos"));
     });
@@ -87,7 +85,7 @@ void pourSyrup(Node& pour) {
 
 void pourNuts(Node& pour, const Ingredients& ids) {
     childOf<Sprite>(pour, "jianguo_sy").setPicture(nutCrockPicture(ids.front()));
-    pour.after(kTippedAt, [&pour] { addStream(pour, "Tessendrall/qiaokelipubu.plist", 0.5f); });
+    pour.after(kTippedAt, [&pour] { addStream(pour, "Tessendrall/qiaokelipubu.plist").setDuration(0.5f); });
     playSplashes(pour);
 }
 
@@ -102,9 +100,8 @@ void pourCandy(Node& pour, const Ingredients& ids) {
     fillCandyJar(childOf(pour, "pingzi"), ids);
     pour.after(kTippedAt, [&pour, ids] {
         sounds().playEffect("Tessendrall/daotangdou.mp3");
-        for (const int id : ids) {
-            addStream(pour, fmt::format("Tessendrall/tangli/tangjiang{}.plist", id), 0.5f).setAutoRemove(true);
-        }
+        for (const int id : ids)
+            addStream(pour, fmt::format("Tessendrall/tangli/tangjiang{}.plist", id)).finishAt(0.5f);
     });
 }
 

@@ -16,7 +16,7 @@ void BRELKAMOLiHuaGuoChangView::onRun() {
     loadUI("c_csb/c_lv3_guochang.csb", ALIGNTYPE::BottomCentre);
     SpeechBoxes(*this).prepare();
 
-    const Vec2 rise{0, windowSize().height / smallScale()};
+    const Vec2 rise{0, windowInLayout().height};
     for (const char* name : {"ren", "pao"}) {
         Node& figure = child(name);
         figure.moveBy(-rise);

@@ -20,20 +20,17 @@ namespace {
 constexpr const char* kComic = "guochang_view";
 constexpr const char* kTutorialCandy = "candy_test";
 
-constexpr float kGameSeconds = 60;
+constexpr Ticks kLevelTime = toTicks(60);
 constexpr int kGoal = 20;
 constexpr int kCandyKinds = 12;
 constexpr int kFireworkKinds = 5;
 constexpr float kCandyScale = 0.35f;
 constexpr float kCandyDiameter = 120;
 
-// Frame times add up with rounding errors, which must not cost a frame.
-constexpr float kTimeSlack = 0.005f;
-
 enum class Flight { FromLeft, FromRight, Up, Count };
 
-float launchInterval(int candiesGone) {
-    return std::max(0.3f, 2 - 0.05f * static_cast<float>(candiesGone));
+Ticks launchInterval(int candiesGone) {
+    return toTicks(std::max(0.3, 2 - 0.05 * candiesGone));
 }
 
 // The candy's position at these fractions of the window.
@@ -111,18 +108,18 @@ void BRELKAMOLiHuaView::update(float seconds) {
     driftClouds(*this);
     if (gameOver) return;
 
-    elapsed += seconds;
-    if (elapsed + kTimeSlack >= kGameSeconds) {
+    elapsed += toTicks(seconds);
+    if (elapsed >= kLevelTime) {
         playing = false;
         gameOver = true;
         return game_end(hits >= kGoal);
     }
-    LevelClock(*this).show(elapsed, kGameSeconds);
+    LevelClock(*this).show(elapsed, kLevelTime);
     const int percent = std::min(hits, kGoal) * 100 / kGoal;
     LevelBar(*this).setPercent(static_cast<float>(percent));
 
-    launchTimer += seconds;
-    if (launchTimer + kTimeSlack >= launchInterval(missed + hits)) {
+    launchTimer += toTicks(seconds);
+    if (launchTimer >= launchInterval(missed + hits)) {
         launchTimer = 0;
         shoot_candy();
     }

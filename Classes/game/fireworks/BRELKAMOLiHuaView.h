@@ -3,6 +3,7 @@
 #include <string>
 
 #include "DropView.h"
+#include "core/Time.h"
 
 namespace bonbon {
 
@@ -34,9 +35,9 @@ private:
     bool gameOver = false;
     int missed = 0;
     int hits = 0;
-    float launchTimer = 0;
+    Ticks launchTimer = 0;
     bool playing = false;
-    float elapsed = 0;
+    Ticks elapsed = 0;
 };
 
 }  // namespace bonbon

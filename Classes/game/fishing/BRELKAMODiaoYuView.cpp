@@ -132,8 +132,7 @@ void BRELKAMODiaoYuView::onTouchMoved(const Touch& touch) {
 void BRELKAMODiaoYuView::offerRod() {
     Node& rod = child("yugan_sy");
     // The rod is still overshooting when the hand comes, so the hand starts from where it will rest.
-    after(0.5f, [this, &rod, home = rod.getPosition()] {
-        const Node* shelf = rod.getParent();
+    after(0.5f, [this, shelf = Handle<Node>(rod.getParent()), home = rod.getPosition()] {
         if (shelf) hands().addMoveHead(shelf->toWindow(home), child("st").getWindowPosition());
         touchEnabled = true;
     });

@@ -33,10 +33,7 @@ void slide(Node& backdrop, int z, float widths) {
 void sweepSparkles() {
     ParticleSystem& sparkles = particles().addParticle("kaichang/particle_timu.plist", windowSize().at({0, 0.5f}));
     sparkles.setRotation(90);
-    sparkles.run(sequence(moveTo(kSlideSeconds, windowSize().at({1, 0.5f})), [&sparkles] {
-        sparkles.setDuration(0);
-        sparkles.setAutoRemove(true);
-    }));
+    sparkles.run(sequence(moveTo(kSlideSeconds, windowSize().at({1, 0.5f})), [&sparkles] { sparkles.finishAt(0); }));
 }
 
 }  // namespace

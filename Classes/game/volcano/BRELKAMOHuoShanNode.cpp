@@ -43,8 +43,7 @@ void BRELKAMOHuoShanNode::sendSnowflake() const {
     if (!level) return;
 
     ParticleSystem& snowflake = particles().addParticle("Tessendrall/xuehua.plist", picture());
-    snowflake.setDuration(kFlightSeconds);
-    snowflake.setAutoRemove(true);
+    snowflake.finishAt(kFlightSeconds);
     snowflake.run(moveTo(kFlightSeconds, childOf(*level, "xuehua_par_end_pos").getWindowPosition()));
 }
 

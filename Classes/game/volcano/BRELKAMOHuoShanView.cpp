@@ -41,8 +41,7 @@ void rain() {
     ParticleSystem& shower = effectLayer().addChild(ParticleSystem::makeRain());
     shower.setScale(bigScale());
     shower.setWindowPosition(windowSize().at({0.5f, 1}));
-    shower.setDuration(1.75f);
-    shower.setAutoRemove(true);
+    shower.finishAt(1.75f);
 }
 
 }  // namespace
@@ -101,7 +100,7 @@ void BRELKAMOHuoShanView::update(float seconds) {
 
     showSmoke();
     if (heat >= kAlarmHeat) soundAlarm();
-    LevelClock(*this).show(static_cast<float>(elapsed), kLevelTime);
+    LevelClock(*this).show(elapsed, kLevelTime);
     LevelBar(*this).setPercent(static_cast<float>(heat) * 100 / kEruptionHeat);
     if (heat >= kEruptionHeat) game_end(false);
 }
@@ -119,10 +118,7 @@ void BRELKAMOHuoShanView::showSmoke() {
 
 void BRELKAMOHuoShanView::stopSmoke() {
     for (Node* each : child("huoshanpar_pos").getChildren()) {
-        if (auto* smoke = dynamic_cast<ParticleSystem*>(each)) {
-            smoke->setDuration(0);
-            smoke->setAutoRemove(true);
-        }
+        if (auto* smoke = dynamic_cast<ParticleSystem*>(each)) smoke->finishAt(0);
     }
 }
 

@@ -37,6 +37,17 @@ TEST_F(CookingTray, OnlyTheToolWhoseTurnItIsOpensItsStepAndOnlyOnThePot) {
     EXPECT_EQ(find("particle_guide"), nullptr);
 }
 
+TEST_F(CookingTray, AFingerOnThePotsMouthIsNearEnoughHoweverSlowlyItCame) {
+    wait(5);
+    const Vec2 tool = middleOf(node("ui1"));
+    press(tool);
+    wait(1);
+    moveFinger(tool, mouth());
+    release(mouth());
+    wait(1);
+    EXPECT_NE(findView<SubStepView>(), nullptr);
+}
+
 TEST_F(CookingTray, AProductFlickedTwiceIsPouredOnceAndNoStepIsSkipped) {
     cook::dropToolOnPot(1);
     cook::makeStep(1);
