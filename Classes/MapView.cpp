@@ -80,10 +80,11 @@ void MapView::onRun() {
     addSyrup();
     startBobbing();
 
-    // The scene file's signboards are in Chinese.
+    // The scene file's signboards are lettered in Chinese; the others are blank, under a label.
     if (languages().getCurrentLanguage() == LANGUAGE_TYPE::Chinese) return;
     for (Node* sign : childrenNamed(child(kPlaces), kSignboard)) {
         required<Sprite>(sign, kSignboard).setPicture(fmt::format("add_tu/ditu/gk{}_pai_Eg.png", sign->getTag()));
+        childOf(*sign, "words").setVisible(true);
     }
 }
 

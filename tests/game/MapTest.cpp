@@ -6,6 +6,7 @@
 #include "Layers.h"
 #include "MapView.h"
 #include "support/GameTest.h"
+#include "ui/Label.h"
 
 namespace bonbon {
 namespace {
@@ -91,11 +92,18 @@ TEST_F(Map, AnEmptyCornerOrAFingerThatSlidesOffChoosesNothing) {
     EXPECT_THAT(takeSounds(), ElementsAre("click_btn.mp3"));
 }
 
-TEST_F(Map, SignboardsAreChineseOnlyInChinese) {
+TEST_F(Map, SignboardsSpeakThePlayersLanguage) {
+    const auto words = []() -> Label& { return childOf<Label>(node("step_pai", 3), "words"); };
+    languages().setCurrentLanguage(LANGUAGE_TYPE::Russian);
+    revisitMap();
     EXPECT_EQ(node<Sprite>("step_pai", 3).getFile(), "add_tu/ditu/gk3_pai_Eg.png");
+    EXPECT_TRUE(words().isShown());
+    EXPECT_EQ(words().getString(), "Салют");
+
     languages().setCurrentLanguage(LANGUAGE_TYPE::Chinese);
     revisitMap();
     EXPECT_EQ(node<Sprite>("step_pai", 3).getFile(), "c_ditu/sign_3.png");
+    EXPECT_FALSE(words().isShown());
 }
 
 TEST_F(Map, AWalkerGoesBackAlongATrailAndStopsAtItsEnd) {

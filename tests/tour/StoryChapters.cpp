@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "DataManager.h"
+#include "Layers.h"
 #include "game/players/CookingPlayer.h"
 #include "game/players/Story.h"
 #include "services/NativeEntryPoints.h"
@@ -21,7 +22,7 @@ TEST_F(Tour, start) {
     wait(1);
     snap("logo");
     callNative("ADSplashActivity", "onSplashClose");
-    film("loading", 0.9f, 1);
+    film("loading", 0.7f, 2);
     waitForScene(Title);
     film("title", 1.3f, 6);
     wait(8);
@@ -60,12 +61,29 @@ TEST_F(Tour, comic) {
 }
 
 TEST_F(Tour, dialogues) {
-    visit(Map);
-    for (const CURRENTSCENE level : {Cooking, Fishing, Volcano, MakeUp}) {
-        screens().changeScene(level, false);
+    const auto snapLine = [this] {
         ASSERT_TRUE(stepUntil([] { return findSpokenLine() && findSpokenLine()->getOpacity() == kOpaque; }));
         snap(fmt::format("line{}", findSpokenLine()->getTag()));
+    };
+    visit(Map);
+    for (const CURRENTSCENE level : {Fishing, Volcano, MakeUp, Cooking}) {
+        screens().changeScene(level, false);
+        snapLine();
     }
+    hearStory();
+    wait(5);
+
+    // What takes long to reach by playing.
+    auto& kitchen = dynamic_cast<BaseView&>(*mainLayer().getUINode());
+    for (const int line : {1, 3, 4, 5, 6, 7}) {
+        ChaHuaView::tellStory(kitchen, fmt::format("{0}_{0}", line));
+        snapLine();
+        closeSpeechBox();
+        wait(1);
+    }
+    kitchen.add<GameDefaultView>();
+    wait(2);
+    snap("failure");
 }
 
 TEST_F(Tour, cooking) {
@@ -76,12 +94,12 @@ TEST_F(Tour, cooking) {
         cook::dropToolOnPot(step);
         film(fmt::format("step{}", step), 1.9f);
         cook::makeStep(step);
-        film("tray", 1, 1);
+        film("tray", 2.4f, 1);
         cook::dropToolOnPot(step);
         film("pour", 0.8f, 3);
         wait(2.5f);
     }
-    film("finale", 1.5f, 20);
+    film("finale", 1.2f, 20);
     hearStory();
     wait(3);
 }

@@ -28,6 +28,7 @@ void paintBanner(Image& window, int height) {
 
 Tour::Tour() : GameTest({.size = tourOptions.size}) {
     settings().setInt("language", tourOptions.language);
+    headless.java().setAnswer("getBannerHeight", std::to_string(tourOptions.banner));
     stepWatcher = [this] { afterStep(); };
 }
 
@@ -65,8 +66,8 @@ void Tour::film(const std::string& subject, float seconds, int count) {
 }
 
 void Tour::afterStep() {
-    // Every scene change forgets the banner.
-    if (tourOptions.banner > 0 && screens().getCurrentScene() >= CURRENTSCENE::Cooking) loadBanner(tourOptions.banner);
+    const Texts calls = takeJavaCalls();
+    if (tourOptions.banner > 0 && std::ranges::count(calls, "showBanner") > 0) loadBanner(tourOptions.banner);
     if (shotsLeft == 0 || director().now() < nextShot) return;
     --shotsLeft;
     nextShot += interval;

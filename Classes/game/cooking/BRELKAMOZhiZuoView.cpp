@@ -119,6 +119,7 @@ void BRELKAMOZhiZuoView::playFinale() {
     });
     after(4.0f, [this] {
         child(kPotMouth).run(scaleTo(2.0f, 0));
+        child("filling").run(scaleTo(2.0f, 1));
         sounds().playEffect("Tessendrall/xiguan.mp3");
     });
     after(6.0f, [this] { callback("game_end"); });
