@@ -180,6 +180,7 @@ void BRELKAMOZhiZuoTangJiangView::stir(const Touch& touch) {
 
 void BRELKAMOZhiZuoTangJiangView::advanceBar() {
     stirDone = ++stirCount == kMovesToStir;
+    child("blend").setOpacity(static_cast<Opacity>(kOpaque * stirCount / kMovesToStir));
     if (stirDone) particles().addWanChengParticle(jarFront(), true);
 
     if (!progressBar) return;

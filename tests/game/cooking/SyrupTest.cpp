@@ -72,6 +72,7 @@ TEST_F(Syrup, StirringTakes255MovesOverAnyNumberOfHoldsAndEndsOnce) {
     wait(2);
     Vec2 finger = cook::carry(node("bangzi", 2), middleOf(node("tangguan_qian")));
     Node& stirrer = node("sy_jiaoban");
+    EXPECT_EQ(node("blend").getOpacity(), 0);
     cook::stir(finger, 253);
     moveFinger(finger, windowSize().at({1, 1}), 1);
     EXPECT_EQ(stirrer.getPosition(), (Vec2{30, 70}));
@@ -87,6 +88,7 @@ TEST_F(Syrup, StirringTakes255MovesOverAnyNumberOfHoldsAndEndsOnce) {
     press(finger);
     cook::stir(finger, 3);
     EXPECT_EQ(percent(), 100);
+    EXPECT_EQ(node("blend").getOpacity(), kOpaque);
     release(finger);
     tap(finger);
     tap(finger);
