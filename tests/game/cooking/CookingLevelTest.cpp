@@ -34,7 +34,7 @@ using CookingLevel = SizedGameTest;
 
 TEST_P(CookingLevel, IsWonByPuttingInWhatTheOrderBoxShows) {
     launchInto(CURRENTSCENE::Cooking, {.seed = static_cast<unsigned>(GetParam().width)});
-    loadBanner(static_cast<int>(GetParam().height / 10));
+    loadBanner(static_cast<int>(GetParam().height / 8));
     EXPECT_THAT(hearStory(), ElementsAre(2));
 
     cook::playAllSteps([](int step, cook::Picks ordered) {
