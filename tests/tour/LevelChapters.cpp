@@ -34,7 +34,7 @@ TEST_F(Tour, fishing) {
     angler::handOverRod();
     angler::closeTip();
     tap(required<Node>(angler::waitForSwimmer(true), "a dangerous swimmer").getWindowPosition());
-    film("lost", 1.3f, 4);
+    film("lost", 0.8f, 6);
     wait(5.5f);
 }
 
@@ -66,8 +66,10 @@ TEST_F(Tour, volcano) {
     screens().changeScene(Volcano, false);
     hearStory();
     volcano::closeTip();
-    film("heating", 12, 6);
-    stepUntil(isLost, 120);
+    film("heating", 14, 2);
+    stepUntil([] { return node("yanjiang").getOpacity() > 0; }, 120);
+    film("eruption", 0.6f, 3);
+    stepUntil(isLost, 10);
     wait(1.5f);
     snap("lost");
 }
@@ -92,6 +94,24 @@ TEST_F(Tour, makeup) {
     wait(3);
 }
 
+// Every item of every list is worn once.
+TEST_F(Tour, wardrobe) {
+    visit(MakeUp);
+    makeup::begin();
+    for (int item = 1; item <= 8; ++item) {
+        for (const char* tool : {"xiezi", "yifu", "xianglian", "toufa", "tongkong"}) makeup::pick(tool, item);
+        for (const char* brush : {"jiemao", "yanying", "saihong", "meibi"}) {
+            makeup::pick(brush, item);
+            makeup::paintAll(brush);
+        }
+        wait(1.5f);
+        snap("face");
+        makeup::openList("xiezi");
+        wait(1);
+        snap("outfit");
+    }
+}
+
 TEST_F(Tour, stage) {
     visit(Stage);
     film("arrival", 1, 2);
@@ -114,20 +134,30 @@ TEST_F(Tour, stage) {
     wait(1);
 }
 
+// First as a player without a server sees it, then with apps.
 TEST_F(Tour, promotion) {
     visit(Title);
-    fetchApps();
-    wait(8);
-    snap("title");
-    input().releaseBackKey();
-    wait(1);
-    snap("exit");
-    tap("more_apps");
-    wait(2);
-    snap("wall");
-    screens().changeScene(Stage, false);
-    wait(2.5f);
-    snap("suggestions");
+    for (const bool withApps : {false, true}) {
+        if (withApps) {
+            screens().changeScene(Title, false);
+            fetchApps();
+        }
+        wait(8);
+        snap("title");
+        input().releaseBackKey();
+        wait(1);
+        snap("exit");
+        tap("more_apps");
+        wait(2);
+        snap("wall");
+        tap("close");
+        wait(1);
+        screens().changeScene(Stage, false);
+        wait(4);
+        snap("suggestions");
+        tap("btn_close");
+        wait(1);
+    }
 }
 
 }  // namespace
