@@ -5,7 +5,6 @@
 #include "game/players/StagePlayer.h"
 #include "game/players/Story.h"
 #include "game/players/VolcanoPlayer.h"
-#include "input/Input.h"
 #include "io/Files.h"
 #include "tour/Tour.h"
 
@@ -134,30 +133,18 @@ TEST_F(Tour, stage) {
     wait(1);
 }
 
-// First as a player without a server sees it, then with apps.
 TEST_F(Tour, promotion) {
     visit(Title);
-    for (const bool withApps : {false, true}) {
-        if (withApps) {
-            screens().changeScene(Title, false);
-            fetchApps();
-        }
-        wait(8);
-        snap("title");
-        input().releaseBackKey();
-        wait(1);
-        snap("exit");
-        tap("more_apps");
-        wait(2);
-        snap("wall");
-        tap("close");
-        wait(1);
-        screens().changeScene(Stage, false);
-        wait(4);
-        snap("suggestions");
-        tap("btn_close");
-        wait(1);
-    }
+    fetchApps();
+    wait(8);
+    snap("title");
+    snapPromotion();
+}
+
+TEST_F(Tour, offline) {
+    launchInto(Title);
+    wait(2);
+    snapPromotion();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "Layers.h"
+#include "input/Input.h"
 #include "io/Settings.h"
 #include "services/NativeEntryPoints.h"
 #include "services/promotion/AppManager.h"
@@ -56,6 +57,22 @@ void Tour::snap(const std::string& subject) {
     paintBanner(window, static_cast<int>(mainLayer().getY()));
     const char* chapter = testing::UnitTest::GetInstance()->current_test_info()->name();
     EXPECT_TRUE(window.savePng(tourOptions.folder / fmt::format("{}-{:02}-{}.png", chapter, ++shotsTaken, subject)));
+}
+
+void Tour::snapPromotion() {
+    input().releaseBackKey();
+    wait(1);
+    snap("exit");
+    tap("more_apps");
+    wait(2);
+    snap("wall");
+    input().releaseBackKey();
+    wait(1.5f);
+    tap("close");
+    wait(1);
+    screens().changeScene(CURRENTSCENE::Stage, false);
+    wait(4);
+    snap("suggestions");
 }
 
 void Tour::film(const std::string& subject, float seconds, int count) {

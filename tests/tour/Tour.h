@@ -30,6 +30,8 @@ protected:
 
     // One picture, now.
     void snap(const std::string& subject);
+    // The exit dialog, the wall and the stage's suggestions, starting from the title.
+    void snapPromotion();
     // From now on a picture every so many seconds of play, up to that many.
     void film(const std::string& subject, float interval, int count = 12);
 
