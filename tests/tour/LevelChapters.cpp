@@ -20,8 +20,10 @@ bool isLost() {
 TEST_F(Tour, fishing) {
     visit(Fishing);
     hearStory();
-    film("opening", 1.3f, 6);
+    wait(2.5f);
+    snap("rod");
     angler::handOverRod();
+    film("tip", 1.3f, 3);
     angler::closeTip();
     film("cast", 0.6f, 5);
     for (int catches = 0; catches < 15; ++catches) angler::catchOne();
@@ -39,7 +41,9 @@ TEST_F(Tour, fishing) {
 
 TEST_F(Tour, fireworks) {
     visit(Fireworks);
-    film("opening", 1.5f, 6);
+    wait(8);
+    snap("comic");
+    film("opening", 2.4f, 2);
     fireworks::getStarted();
     film("play", 2.1f, 4);
     fireworks::burstCandies(20);
@@ -57,7 +61,9 @@ TEST_F(Tour, fireworks) {
 TEST_F(Tour, volcano) {
     visit(Volcano);
     hearStory();
-    film("play", 1.6f, 8);
+    wait(4);
+    snap("tip");
+    film("play", 1.6f, 4);
     volcano::playToWin();
     film("won", 1, 3);
     wait(3);
