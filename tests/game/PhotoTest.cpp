@@ -29,12 +29,13 @@ int difference(Colour a, Colour b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
 }
 
-// The mean colour of a patch of it, since some blushes are patterns.
+// The mean colour of a patch of it, since some blushes are patterns. It is sampled more finely than their thin lines.
 Colour cheekIn(const Image& image, const Transform& girl = GameTest::node("nv").getTransformToWindow()) {
     constexpr int kReach = 5;  // clear of her eyelids and of the outline of her face
+    constexpr float kStep = 0.25f;
     int red = 0, green = 0, blue = 0, count = 0;
-    for (float dy = -kReach; dy <= kReach; ++dy) {
-        for (float dx = -kReach; dx <= kReach; ++dx, ++count) {
+    for (float dy = -kReach; dy <= kReach; dy += kStep) {
+        for (float dx = -kReach; dx <= kReach; dx += kStep, ++count) {
             const Colour pixel = colourAt(image, girl.apply(kCheek + Vec2{dx, dy}));
             red += pixel.r;
             green += pixel.g;
@@ -82,8 +83,8 @@ TEST_P(PhotoWindows, EachVisitPhotographsTheGirlAsSheWasJustMadeUp) {
         stage::begin();
         EXPECT_EQ(outfit(), worn);
         stage::openCamera();
+        const Transform girl = node("nv").getTransformToWindow();  // she goes on breathing
         stage::pressShutter();
-        const Transform girl = node("nv").getTransformToWindow();
         stage::savePhoto(headless.java(), writablePath("photo.png"));
         EXPECT_LT(difference(cheekIn(Image::load(writablePath("photo.png")), girl), painted), 8);
         stage::closePreview();
