@@ -10,8 +10,10 @@ namespace bonbon {
 
 using namespace engine;
 
-// Every layout is made for this size, and the game scales it to the window.
+// Layouts are made for this size, and the game scales them to the window.
 inline constexpr Size kLayoutSize{1024, 680};
+// The photo preview and the video's spinner are made for the same size on end.
+inline constexpr Size kUprightLayout{kLayoutSize.height, kLayoutSize.width};
 
 // An opacity that looks like full but marks a state: a line still being typed, a button not ready or already used.
 inline constexpr Opacity kBusy = 254;

@@ -1,5 +1,6 @@
 #include "kit/ListIconView.h"
 
+#include "Motions.h"
 #include "services/GameJieSuoManager.h"
 #include "services/RewardVideoManager.h"
 
@@ -48,7 +49,7 @@ void ListIconView::onClickEffect(bool on) {
     if (isClickFlag == ClickMark::Spinning) {
         Sprite& mark = addBehind("list_yes_1.png", kMark);
         mark.setPosition(getContentSize().centre());
-        mark.run(repeatForever(rotateBy(kMarkSecondsPerTurn, 360), [&mark] { mark.setRotation(0); }));
+        mark.run(spinForever(kMarkSecondsPerTurn));
     } else if (isClickFlag == ClickMark::Bottom) {
         Sprite& mark = addBehind("list_yes_2.png", kMark);
         mark.setAnchor({0.5f, 0});

@@ -14,7 +14,6 @@ void RewardVideoLockView::addLockPng() {
 }
 
 void RewardVideoLoadingView::onRun() {
-    constexpr Size kUprightLayout{kLayoutSize.height, kLayoutSize.width};
     addGrayLayer();
     Sprite& spinner = add<Sprite>("rewardvideo/video_loading.png");
     spinner.setPosition(windowCentre());

@@ -12,8 +12,6 @@
 namespace bonbon {
 namespace {
 
-// This one layout is upright, and is stretched to the window.
-constexpr Size kUprightLayout{680, 1024};
 constexpr float kFlashSeconds = 0.2f;
 constexpr const char* kDimmer = "__bg";
 

@@ -76,8 +76,10 @@ std::shared_ptr<Texture> Texture::from(const Bitmap& bitmap, Size size) {
 }
 
 std::shared_ptr<Texture> Texture::blank(Size size, float density) {
+    // Both sides give way together, or a photo taken on a very large screen would come out squeezed.
+    density = std::min(density, Image::kLargestSide / std::max({size.width, size.height, 1.0f}));
     const auto pixels = [density](float points) {
-        return static_cast<int>(std::clamp<long>(std::lround(points * density), 0, Image::kLargestSide));
+        return std::max(static_cast<int>(std::lround(points * density)), 0);
     };
     return std::make_shared<Texture>(size, pixels(size.width), pixels(size.height));
 }

@@ -179,6 +179,12 @@ TEST_F(DrawingTest, ACaptureIsShownAsASpriteAndMayContainItself) {
     EXPECT_EQ(shownAt(90, 70), kRed);
 }
 
+TEST_F(DrawingTest, ACaptureTooLargeToKeepShrinksWithoutChangingItsShape) {
+    const auto picture = Texture::blank({1280, 720}, 4);
+    EXPECT_EQ(picture->getWidth(), 4096);
+    EXPECT_EQ(picture->getHeight(), 2304);
+}
+
 TEST_F(DrawingTest, TilesShrinkAwayFromTheBottomLeft) {
     addBlock(scene(), {{}, kWindow}, kBlue);
     TileFadeLayer& layer = scene().add<TileFadeLayer>();
