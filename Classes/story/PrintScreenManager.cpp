@@ -1,5 +1,8 @@
 #include "story/PrintScreenManager.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "Layers.h"
 #include "core/Log.h"
 #include "host/Host.h"
@@ -7,6 +10,15 @@
 #include "services/JavaClasses.h"
 
 namespace bonbon {
+namespace {
+
+// The album is the Java side's to make. One that is not there may be on a card that has been taken out.
+bool isInExistingFolder(const std::filesystem::path& file) {
+    std::error_code ignored;
+    return !file.has_parent_path() || std::filesystem::is_directory(file.parent_path(), ignored);
+}
+
+}  // namespace
 
 RenderTexture& PrintScreenManager::printScreen() {
     saved = false;
@@ -36,10 +48,10 @@ void PrintScreenManager::savePrintScreening() const {
 
 bool PrintScreenManager::writePicture() const {
     if (!screenTexture) return false;
-    const std::string path = host().java->ask({kPictureHelper, "getSDPictures"}).value_or("");
+    const std::filesystem::path path = host().java->ask({kPictureHelper, "getSDPictures"}).value_or("");
     if (path.empty()) return false;
-    if (screenTexture->printSaveToFile(path)) return true;
-    logProblem("The photo was not saved to {}", path);
+    if (isInExistingFolder(path) && screenTexture->printSaveToFile(path)) return true;
+    logProblem("The photo was not saved to {}", path.string());
     return false;
 }
 

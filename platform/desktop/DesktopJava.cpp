@@ -90,6 +90,8 @@ std::optional<std::string> DesktopJava::ask(JavaMethod method) {
 
 std::string DesktopJava::choosePhotoPath() {
     const fs::path folder = userPicturesFolder();
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
     const std::string stem = fmt::format("bonbon-isle-{:%Y-%m-%d-%H%M%S}", fmt::localtime(std::time(nullptr)));
     fs::path path = folder / (stem + ".png");
     for (int number = 2; isTaken(path) || path == photo; ++number)

@@ -175,8 +175,10 @@ TEST_F(Photo, TheKnobZoomsWithinItsTrackUntilTheShotOrCancel) {
 TEST_F(Photo, IsWrittenOnceAndTheJavaSideIsToldOnlyOfAFileThatExists) {
     stage::pressShutter();
     EXPECT_THAT(saveTo(""), ElementsAre("getSDPictures"));
+    EXPECT_THAT(saveTo(writablePath("no album/photo.png")), ElementsAre("getSDPictures"));
 
-    const std::filesystem::path unwritable = std::filesystem::path(makeFile("plain file", "")) / "photo.png";
+    const std::filesystem::path unwritable = writablePath("taken.png");
+    std::filesystem::create_directory(unwritable);
     EXPECT_THAT(saveTo(unwritable), ElementsAre("getSDPictures"));
     stage::savePhoto(headless.java(), unwritable);
     EXPECT_THAT(takeEvents(platform::Event::Kind::Log), Contains(testing::HasSubstr(unwritable.string())));

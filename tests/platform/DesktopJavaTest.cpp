@@ -169,6 +169,7 @@ TEST_F(Desktop, PhotosGetNamesOfTheirOwnAndTheNoticeTellsWhetherOneWasSaved) {
     for (int i = 0; i < 4; ++i) {
         const fs::path photo = *java.ask({kPictureHelper, "getSDPictures"});
         EXPECT_EQ(photo.parent_path(), home / "Pictures");
+        EXPECT_TRUE(fs::is_directory(photo.parent_path()));
         EXPECT_TRUE(photos.insert(photo).second) << photo;
         EXPECT_TRUE(writeFile(photo, "a photo"));
     }
