@@ -72,15 +72,26 @@ int play(const Round& round) try {
     return EXIT_FAILURE;
 }
 
-void explainFailure(const Round& round) {
+// Steps that follow each other are shown as one wait.
+std::deque<std::string> readLastCommands(std::ifstream script) {
+    const std::string step = "step ";
+    const auto stepsOf = [&](const std::string& line) { return std::stoi(line.substr(step.size())); };
+
     std::deque<std::string> last;
-    std::ifstream script(round.script);
     for (std::string line; std::getline(script, line);) {
-        last.push_back(line);
+        if (line.starts_with(step) && !last.empty() && last.back().starts_with(step)) {
+            last.back() = step + std::to_string(stepsOf(last.back()) + stepsOf(line));
+        } else {
+            last.push_back(line);
+        }
         if (last.size() > kCommandsShown) last.pop_front();
     }
+    return last;
+}
+
+void explainFailure(const Round& round) {
     fmt::print(stderr, "monkey: seed {} failed. Its last commands were\n  {}\nTo repeat it:\n", round.flags.seed,
-               fmt::join(last, "\n  "));
+               fmt::join(readLastCommands(round.script), "\n  "));
     fmt::print(stderr, "  monkey --seed {} --events {}\n  drive {} < {}\n", round.flags.seed, round.flags.events,
                round.driveFlags(), round.script.string());
 }
