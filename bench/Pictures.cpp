@@ -1,9 +1,13 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "Benchmark.h"
+#include "graphics/Decoding.h"
 #include "graphics/DrawList.h"
 #include "graphics/Texture.h"
 #include "headless/Headless.h"
+#include "io/Files.h"
 #include "ui/Label.h"
 
 namespace bench {
@@ -36,13 +40,24 @@ void timeText() {
     }
 }
 
+void timeDecoding() {
+    for (const char* file : {"lv2/lagoon.png", "lv3/night.png", "cooking/greenhouse.png", "c_ditu/island.png"}) {
+        const std::string bytes = readResource(file).value();
+        std::vector<double> times(9);
+        std::ranges::generate(times, [&] { return threadMilliseconds([&] { Decoding(bytes).finish(); }); });
+        fmt::print("decode {}: {:.1f} ms\n", file, median(times));
+    }
+}
+
 void run() {
     platform::Headless headless;
     timeCanvas();
     timeText();
+    timeDecoding();
 }
 
-const Benchmark pictures("pictures", "pictures that are made during play: a painted canvas and labels", run);
+const Benchmark pictures("pictures",
+                         "pictures that are made during play: a painted canvas, labels and decoded backdrops", run);
 
 }  // namespace
 }  // namespace bench

@@ -1,10 +1,9 @@
-#include <SDL.h>
 #include <fmt/core.h>
 
 #include "Benchmark.h"
+#include "StraightToSdl.h"
 #include "actions/Actions.h"
 #include "core/Random.h"
-#include "graphics/Bitmap.h"
 #include "graphics/Texture.h"
 #include "host/Host.h"
 #include "scene/Director.h"
@@ -51,55 +50,6 @@ void startScene(int sprites) {
     director().step();
 }
 
-// The same quads without the engine. They are worked out beforehand, so this side pays for nothing but drawing.
-class StraightToSdl {
-public:
-    explicit StraightToSdl(SDL_Renderer& renderer)
-        : renderer(renderer),
-          texture(
-              SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSpriteSide, kSpriteSide),
-              SDL_DestroyTexture) {
-        SDL_UpdateTexture(texture.get(), nullptr, Bitmap::from(makeBall()).pixels.data(), kSpriteSide * sizeof(Colour));
-        SDL_SetTextureBlendMode(
-            texture.get(), SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
-    }
-
-    void copyScene() {
-        DrawList list;
-        director().buildDrawList(list);
-        vertices.clear();
-        indices.clear();
-        for (const auto& [position, colour, uv] : list.getVertices()) {
-            vertices.push_back(
-                {{position.x, kWindow.height - position.y}, {colour.r, colour.g, colour.b, colour.a}, {uv.x, uv.y}});
-        }
-        for (int first = 0; first < std::ssize(vertices); first += DrawList::kQuadCorners) {
-            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-        }
-    }
-
-    void draw() {
-        SDL_RenderClear(&renderer);
-        SDL_RenderGeometry(&renderer, texture.get(), vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
-    }
-
-private:
-    SDL_Renderer& renderer;
-    std::shared_ptr<SDL_Texture> texture;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-};
-
-// OpenGL works behind the caller's back; reading a pixel waits until it is done.
-void finishFrame(SDL_Renderer& renderer) {
-    const SDL_Rect corner{0, 0, 1, 1};
-    Colour pixel;
-    SDL_RenderReadPixels(&renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
-}
-
 void timeSteppingAndBuilding(int sprites) {
     startScene(sprites);
     DrawList list;
@@ -111,21 +61,18 @@ void timeSteppingAndBuilding(int sprites) {
 }
 
 // The two sides take turns, and each pair of frames gives one ratio, so a change in the computer's load hits both.
-void compareFrames(SDL_Renderer& renderer) {
+void compareFrames(platform::SdlRenderer& renderer) {
     startScene(kSprites);
-    StraightToSdl straight(renderer);
+    DrawList list;
     std::vector<double> engineTimes, straightTimes, ratios;
     for (int round = 0; round < kRounds; ++round) {
         engineTimes.push_back(milliseconds([&] {
             director().step();
-            director().draw();
+            director().buildDrawList(list);
+            renderer.drawToWindow(list);
             finishFrame(renderer);
         }));
-        straight.copyScene();
-        straightTimes.push_back(milliseconds([&] {
-            straight.draw();
-            finishFrame(renderer);
-        }));
+        straightTimes.push_back(timeStraightToSdl(renderer, list));
         ratios.push_back(engineTimes.back() / straightTimes.back());
     }
     fmt::print("a frame of {} sprites: engine {:.2f} ms, straight to SDL {:.2f} ms, ratio {:.3f}\n", kSprites,
@@ -138,7 +85,7 @@ void run() {
     host().renderer = &screen.getRenderer();
     timeSteppingAndBuilding(kSprites);
     timeSteppingAndBuilding(10 * kSprites);
-    compareFrames(screen.getRenderer().getSdl());
+    compareFrames(screen.getRenderer());
 }
 
 const Benchmark sprites("sprites", "moving, turning sprites through the engine against the same quads in SDL", run);

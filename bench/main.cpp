@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <exception>
 #include <map>
 
 #include "Benchmark.h"
+#include "sdl/Heap.h"
 
 namespace bench {
 namespace {
@@ -20,16 +22,33 @@ auto& benchmarks() {
     return all;
 }
 
+std::vector<std::string_view> words;
+
 }  // namespace
 
 Benchmark::Benchmark(std::string_view name, std::string_view summary, void (*run)()) {
     benchmarks()[name] = {summary, run};
 }
 
+std::span<const std::string_view> arguments() {
+    return words;
+}
+
 double milliseconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double threadMilliseconds(const std::function<void()>& work) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+    };
+    const double start = now();
+    work();
+    return now() - start;
 }
 
 double median(std::vector<double> samples) {
@@ -49,12 +68,14 @@ double medianMilliseconds(int rounds, const std::function<void()>& work) {
 // One benchmark a run, because the game's singletons are never reset.
 int main(int argc, char** argv) {
     const auto& all = bench::benchmarks();
-    const auto chosen = argc == 2 ? all.find(argv[1]) : all.end();
+    const auto chosen = argc >= 2 ? all.find(argv[1]) : all.end();
     if (chosen == all.end()) {
-        fmt::print(stderr, "usage: bench NAME\n");
+        fmt::print(stderr, "usage: bench NAME [WIDTHxHEIGHT] [SCREEN]...\n");
         for (const auto& [name, entry] : all) fmt::print(stderr, "  {:10}{}\n", name, entry.summary);
         return 2;
     }
+    bench::words.assign(argv + 2, argv + argc);
+    platform::prepareHeap();
     try {
         chosen->second.run();
     } catch (const std::exception& error) {

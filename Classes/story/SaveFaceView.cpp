@@ -71,6 +71,8 @@ void SaveFaceView::onSaveFaceBRELKAMO(int slot) {
     if (picture.printSaveToFile(facePath(slot))) {
         Texture::forget(facePath(slot));
         placement.store(slot);
+        // It is kept for the rest of the run, and as a file it takes no memory while it is out of sight.
+        picture.setPicture(facePath(slot));
     }
 
     picture.setAnchor(placement.anchor);
@@ -172,8 +174,6 @@ void SaveFaceView::startBreathing(Node& figure) {
 
 Sprite& SaveFaceView::wear(std::string_view partName, std::string_view family, int number) {
     Sprite& sprite = part(partName);
-    // A child tries on everything, and the whole wardrobe is too large to keep.
-    Texture::forget(sprite.getFile());
     sprite.setPicture(partPicture(family, number));
     return sprite;
 }

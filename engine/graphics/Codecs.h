@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "graphics/Image.h"
 
@@ -11,13 +13,21 @@ namespace engine {
 struct PictureHeader {
     int width = 0;
     int height = 0;
-    Size pointSize;  // from the text chunk "Points", which holds "WIDTH HEIGHT"; without it a point is a pixel
+    Size pointSize;       // from the text chunk "Points", which holds "WIDTH HEIGHT"; without it a point is a pixel
+    bool opaque = false;  // its format has no means of being anything else
+};
+
+// A picture of up to 256 colours, at a byte a pixel.
+struct IndexedImage {
+    std::vector<std::uint8_t> indices;
+    Image palette;  // one row of 256
 };
 
 // Nothing unless the bytes are a whole, undamaged PNG of an allowed size. It decodes no pixels.
 std::optional<PictureHeader> inspectPng(std::string_view bytes);
 
-// Each gives an empty result when it fails.
+// Each gives an empty result when it fails, as the first does for a PNG that has no palette.
+IndexedImage decodeIndexedPng(std::string_view bytes);
 Image decodePng(std::string_view bytes);
 Image decodeJpeg(std::string_view bytes);
 std::string encodePng(const Image& image);

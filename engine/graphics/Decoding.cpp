@@ -8,13 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "graphics/Image.h"
+#include "graphics/Codecs.h"
 
 namespace engine {
 namespace {
 
 constexpr unsigned kFewestWorkers = 2;
 constexpr unsigned kMostWorkers = 6;
+constexpr int kBandPixels = 64 * 1024;  // stays in the processor's cache
 
 // Threads that decode the waiting pictures, the largest first because the frame would wait longest for those.
 class Workers {
@@ -29,8 +30,11 @@ public:
     void add(std::size_t fileSize, std::weak_ptr<Decoding> job) {
         const std::lock_guard lock(mutex);
         waiting.emplace(fileSize, std::move(job));
+        ++jobsLeft;
         arrival.notify_one();
     }
+
+    bool isBusy() const { return jobsLeft > 0; }
 
 private:
     void work(const std::stop_token& stop) {
@@ -38,6 +42,7 @@ private:
             if (const auto job = awaitJob(stop)) {
                 job->finish();
             }
+            --jobsLeft;
         }
     }
 
@@ -49,6 +54,7 @@ private:
         return waiting.extract(waiting.begin()).mapped().lock();
     }
 
+    std::atomic<int> jobsLeft = 0;
     std::mutex mutex;
     std::condition_variable_any arrival;
     std::multimap<std::size_t, std::weak_ptr<Decoding>, std::greater<>> waiting;
@@ -74,10 +80,32 @@ std::shared_ptr<Decoding> Decoding::begin(std::string bytes) {
     return decoding;
 }
 
-const Bitmap& Decoding::finish() {
-    std::call_once(once, [this] { bitmap = Bitmap::from(Image::decode(std::exchange(bytes, {}))); });
+bool Decoding::isAnyUnderWay() {
+    return workers && workers->isBusy();
+}
+
+bool Decoding::finish() {
+    std::call_once(once, [this] {
+        IndexedImage indexed = decodeIndexedPng(bytes);
+        indices = std::move(indexed.indices);
+        bitmap = Bitmap::from(indices.empty() ? decodePng(bytes) : std::move(indexed.palette));
+    });
     finished = true;
-    return bitmap;
+    return !bitmap.isEmpty();
+}
+
+void Decoding::deliver(int width, const std::function<void(const Bitmap& band, int firstRow)>& take) const {
+    if (indices.empty()) return take(bitmap, 0);
+
+    const int height = static_cast<int>(indices.size()) / width;
+    Bitmap band{.width = width, .opaque = bitmap.opaque};
+    for (int row = 0; row < height; row += band.height) {
+        band.height = std::min(kBandPixels / width, height - row);
+        band.pixels.resize(width * band.height);
+        std::ranges::transform(std::span(indices).subspan(row * width, band.pixels.size()), band.pixels.begin(),
+                               [palette = bitmap.pixels.data()](std::uint8_t index) { return palette[index]; });
+        take(band, row);
+    }
 }
 
 }  // namespace engine

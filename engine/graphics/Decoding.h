@@ -1,9 +1,12 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "graphics/Bitmap.h"
 
@@ -14,17 +17,23 @@ class Decoding {
 public:
     static void startWorkers();
     static std::shared_ptr<Decoding> begin(std::string bytes);
+    // Whether the workers have anything left to do.
+    static bool isAnyUnderWay();
 
     explicit Decoding(std::string bytes) : bytes(std::move(bytes)) {}
 
-    // Does the work, or waits for the thread that is doing it. The bitmap is empty if the file is broken.
-    const Bitmap& finish();
+    // Does the work, or waits for the thread that is doing it. False if the file is broken.
+    bool finish();
+    // Afterwards: gives the picture, which is that wide, in one or more bands from the top down.
+    void deliver(int width, const std::function<void(const Bitmap& band, int firstRow)>& take) const;
     bool isFinished() const { return finished; }
 
 private:
     std::once_flag once;
     std::atomic<bool> finished = false;
     std::string bytes;
+    // A picture with a palette waits as indices into it, in a quarter of the memory; the bitmap is then the palette.
+    std::vector<std::uint8_t> indices;
     Bitmap bitmap;
 };
 

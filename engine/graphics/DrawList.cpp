@@ -127,6 +127,7 @@ void DrawList::popClip() {
 DrawList::Batch& DrawList::batchFor(Texture* texture, Blend blend, int halvings) {
     if (clipChanged || batches.empty() || batches.back().texture != texture || batches.back().blend != blend ||
         batches.back().halvings != halvings) {
+        if (texture) texture->markWanted();
         batches.push_back({.texture = texture,
                            .blend = blend,
                            .halvings = halvings,

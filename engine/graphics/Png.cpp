@@ -16,6 +16,7 @@ constexpr auto kSignature = "\x89PNG\r\n\x1a\n"sv;
 constexpr auto kPointsKey = "Points\0"sv;
 constexpr std::size_t kWord = 4;
 constexpr std::size_t kHeaderLength = 13;
+constexpr std::size_t kColourTypeOffset = 9;
 constexpr float kMostPoints = 4 * Image::kLargestSide;
 
 struct Chunk {
@@ -94,10 +95,13 @@ std::optional<PictureHeader> inspectPng(std::string_view bytes) {
 
     PictureHeader header{static_cast<int>(width), static_cast<int>(height),
                          Size{static_cast<float>(width), static_cast<float>(height)}};
+    header.opaque = !(first->data[kColourTypeOffset] & PNG_COLOR_MASK_ALPHA);
     bool hasPixels = false;
     while (const auto chunk = takeChunk(bytes)) {
         if (chunk->type == "IDAT") {
             hasPixels = true;
+        } else if (chunk->type == "tRNS") {
+            header.opaque = false;
         } else if (chunk->type == "tEXt" && chunk->data.starts_with(kPointsKey)) {
             header.pointSize = parsePoints(chunk->data.substr(kPointsKey.size())).value_or(header.pointSize);
         } else if (chunk->type == "IEND" && hasPixels) {
@@ -123,6 +127,24 @@ Image decodePng(std::string_view bytes) {
     reader.format = PNG_FORMAT_RGBA;
     reader.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     if (!png_image_finish_read(&reader, nullptr, image.pixels().data(), 0, nullptr)) {
+        return {};
+    }
+    return image;
+}
+
+IndexedImage decodeIndexedPng(std::string_view bytes) {
+    constexpr int kPaletteSize = 256;
+    png_image reader{.version = PNG_IMAGE_VERSION};
+    if (!inspectPng(bytes) || !png_image_begin_read_from_memory(&reader, bytes.data(), bytes.size())) {
+        return {};
+    }
+    if (!(reader.format & PNG_FORMAT_FLAG_COLORMAP)) {
+        png_image_free(&reader);
+        return {};
+    }
+    IndexedImage image{std::vector<std::uint8_t>(reader.width * reader.height), Image(kPaletteSize, 1, kBlack)};
+    reader.format = PNG_FORMAT_RGBA_COLORMAP;
+    if (!png_image_finish_read(&reader, nullptr, image.indices.data(), 0, image.palette.pixels().data())) {
         return {};
     }
     return image;

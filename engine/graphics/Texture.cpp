@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "core/Log.h"
 #include "core/Singleton.h"
@@ -13,11 +14,19 @@
 #include "host/Host.h"
 #include "host/Renderer.h"
 #include "io/Files.h"
+#include "scene/Director.h"
 
 namespace engine {
 namespace {
 
+// Small pictures, such as particles and eyelids, come and go all the time, and little is gained by dropping them.
+constexpr std::size_t kSmallBytes = 300'000;
+constexpr Ticks kSmallPictureTime = toTicks(5);
+
 std::size_t liveBytes = 0;
+// Wanting a texture takes a turn, and so does finishing a list. Turns after `listStart` belong to the list being built.
+std::uint64_t turns = 0;
+std::uint64_t listStart = 0;
 
 auto& cache() {
     static Lasting<std::unordered_map<std::string, std::shared_ptr<Texture>>> textures;
@@ -35,12 +44,13 @@ Texture::~Texture() {
 }
 
 std::shared_ptr<Texture> Texture::load(const std::string& file) {
-    if (const auto known = cache().find(file); known != cache().end()) {
-        return known->second;
+    auto& texture = cache()[file];
+    if (!texture) {
+        texture = read(file);
+        texture->file = file;
     }
-    const auto texture = read(file);
-    texture->file = file;
-    return cache()[file] = texture;
+    texture->lastWanted = director().now();
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::read(const std::string& file) {
@@ -50,7 +60,8 @@ std::shared_ptr<Texture> Texture::read(const std::string& file) {
     }
     if (const auto header = inspectPng(*bytes)) {
         auto texture = std::make_shared<Texture>(header->pointSize, header->width, header->height);
-        texture->waitingFile = Decoding::begin(std::move(*bytes));
+        texture->opaque = header->opaque;
+        texture->encoded = std::move(*bytes);
         return texture;
     }
     // A JPEG has no checksums: only decoding it tells whether it is whole.
@@ -88,13 +99,59 @@ void Texture::forget(const std::string& file) {
     cache().erase(file);
 }
 
-void Texture::purgeUnused() {
-    std::erase_if(cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
+void Texture::purgeUnused(Ticks idleTime) {
+    std::erase_if(cache(), [latest = director().now() - idleTime](const auto& entry) {
+        return entry.second.use_count() == 1 && entry.second->lastWanted <= latest;
+    });
+}
+
+void Texture::markWanted() {
+    lastWanted = director().now();
+    wantedTurn = ++turns;
+}
+
+void Texture::prepareFor(const DrawList& list) {
+    const std::uint64_t start = std::exchange(listStart, ++turns);
+    for (const DrawList::Batch& batch : list.getBatches()) {
+        if (batch.texture) batch.texture->shownTurn = turns;
+    }
+
+    std::vector<Texture*> coming, covered, idle;
+    std::size_t held = liveBytes;
+    const Ticks lately = director().now() - kSmallPictureTime;
+    for (const auto& [name, texture] : cache()) {
+        const bool shown = texture->shownTurn == turns;
+        if (!texture->isOnlyEncoded()) {
+            const bool spared = texture->getByteCount() < kSmallBytes && texture->lastWanted > lately;
+            if (!shown && !spared && !texture->encoded.empty()) idle.push_back(texture.get());
+        } else if (shown) {
+            coming.push_back(texture.get());
+        } else {
+            held -= texture->getByteCount();
+            if (texture->wantedTurn > start) covered.push_back(texture.get());
+        }
+    }
+
+    // Room is made first, so that the new pictures take over the memory of the old.
+    if (held > kHeldBudget) std::ranges::sort(idle, {}, &Texture::shownTurn);
+    for (auto oldest = idle.begin(); oldest != idle.end() && held > kHeldBudget; ++oldest) {
+        held -= (*oldest)->getByteCount();
+        (*oldest)->surface.reset();
+        (*oldest)->decoding.reset();
+    }
+    std::ranges::sort(covered, std::greater(), &Texture::wantedTurn);
+    for (Texture* topmost : covered) {
+        if (held + topmost->getByteCount() > kHeldBudget) continue;
+        held += topmost->getByteCount();
+        coming.push_back(topmost);
+    }
+    std::ranges::sort(coming, std::greater(), &Texture::getByteCount);
+    for (Texture* largest : coming) largest->decoding = Decoding::begin(largest->encoded);
 }
 
 bool Texture::uploadOneAhead() {
     for (const auto& [name, texture] : cache()) {
-        if (texture->waitingFile && texture->waitingFile->isFinished()) {
+        if (texture->decoding && texture->decoding->isFinished()) {
             texture->prepareSurface();
             return true;
         }
@@ -106,13 +163,20 @@ std::size_t Texture::countBytes() {
     return liveBytes;
 }
 
+std::size_t Texture::countHeldBytes() {
+    std::size_t bytes = liveBytes;
+    for (const auto& [name, texture] : cache()) bytes -= texture->isOnlyEncoded() ? texture->getByteCount() : 0;
+    return bytes;
+}
+
 void Texture::update(const Image& image) {
     if (image.getWidth() != width || image.getHeight() != height) {
         logProblem("a texture of {} x {} cannot show an image of {} x {}", width, height, image.getWidth(),
                    image.getHeight());
         return;
     }
-    waitingFile.reset();
+    encoded.clear();
+    decoding.reset();
     waitingImage = image;
     opaque = false;
 }
@@ -131,21 +195,25 @@ void Texture::render(const DrawList& list) {
 }
 
 Image Texture::readImage() const {
+    if (!encoded.empty()) return decodePng(encoded);
     Image image = surface ? host().renderer->readTarget(*surface).toImage() : Image(width, height);
     image.setPointSize(size);
     return image;
 }
 
 Surface* Texture::prepareSurface() {
-    if (waitingFile) {
+    if (!encoded.empty() && !surface) {
         // Finding the memory takes a while, which a worker can spend on decoding.
         surface = host().renderer->makeSurface(width, height);
-        const auto decoding = std::move(waitingFile);
-        if (const Bitmap& bitmap = decoding->finish(); bitmap.isEmpty()) {
-            logBadPicture(file);
-            surface.reset();
+        const auto job = decoding ? std::move(decoding) : std::make_shared<Decoding>(encoded);
+        const bool readable = job->finish();
+        if (readable && surface) {
+            job->deliver(width, [this](const Bitmap& band, int firstRow) { upload(band, firstRow); });
         } else {
-            upload(bitmap);
+            if (!readable) logBadPicture(file);
+            encoded.clear();
+            surface.reset();
+            opaque = false;
         }
     } else if (!waitingImage.isEmpty()) {
         upload(Bitmap::from(std::exchange(waitingImage, {})));
@@ -153,9 +221,9 @@ Surface* Texture::prepareSurface() {
     return surface.get();
 }
 
-void Texture::upload(const Bitmap& bitmap) {
+void Texture::upload(const Bitmap& bitmap, int firstRow) {
     if (!surface) surface = host().renderer->makeSurface(width, height);
-    if (surface) host().renderer->updateSurface(*surface, bitmap);
+    if (surface) host().renderer->updateSurface(*surface, bitmap, firstRow);
     opaque = surface && bitmap.opaque;
 }
 

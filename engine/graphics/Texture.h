@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "core/Geometry.h"
+#include "core/Time.h"
 #include "graphics/Image.h"
 
 namespace engine {
@@ -14,7 +16,8 @@ class DrawList;
 class Surface;
 struct Bitmap;
 
-// A picture as the renderer keeps it. Its pixels wait until it is first drawn or there is time to spare.
+// A picture as the renderer keeps it. One from a file is decoded only once something shows it, and may give up its
+// pixels again while nothing does, so hidden pictures cost next to nothing and the game need not look after them.
 class Texture {
 public:
     // Shared by all who ask for the same file. What cannot be read is logged and gives an empty texture.
@@ -26,11 +29,18 @@ public:
     static std::shared_ptr<Texture> blank(Size size, float density);
     // The next load() reads the file again.
     static void forget(const std::string& file);
-    static void purgeUnused();
+    // Drops the files that nothing uses and that have not been asked for or shown within that time.
+    static void purgeUnused(Ticks idleTime = 0);
+    // For the window's finished draw list. Has the workers decode what it newly shows and, if there is room, what lies
+    // ready under a backdrop. To keep within the budget, the pictures that were shown longest ago lose their pixels.
+    static void prepareFor(const DrawList& list);
     // For spare time: hands over a picture that a worker has decoded. False when there is none.
     static bool uploadOneAhead();
     // What all live textures take at four bytes a pixel.
     static std::size_t countBytes();
+    // The same without the files that have no pixels at present.
+    static std::size_t countHeldBytes();
+    static constexpr std::size_t kHeldBudget = 24'000'000;
 
     Texture(Size size, int width, int height);
     Texture(const Texture&) = delete;
@@ -39,8 +49,9 @@ public:
 
     // New pixels for a texture that was made from an image of the same size.
     void update(const Image& image);
-    // Both are for a texture that began blank.
+    // For a texture that began blank.
     void render(const DrawList& list);
+    // For one that began blank or comes from a PNG file.
     Image readImage() const;
 
     // In points.
@@ -49,24 +60,31 @@ public:
     int getWidth() const { return width; }
     int getHeight() const { return height; }
     bool isEmpty() const { return width == 0 || height == 0; }
-    // Known only once the pixels have been handed over.
+    // Unless its file says so, this is known only once the pixels have been handed over.
     bool isOpaque() const { return opaque; }
     const std::string& getFile() const { return file; }
 
+    // For the draw list: a node wants it drawn, though something may yet cover it.
+    void markWanted();
     // For the renderer: hands over whatever is waiting. Null when there is nothing to show.
     Surface* prepareSurface();
 
 private:
     static std::shared_ptr<Texture> read(const std::string& file);
     std::size_t getByteCount() const { return sizeof(Colour) * width * height; }
-    void upload(const Bitmap& bitmap);
+    bool isOnlyEncoded() const { return !encoded.empty() && !surface && !decoding; }
+    void upload(const Bitmap& bitmap, int firstRow = 0);
 
     Size size;
     int width;
     int height;
     bool opaque = false;
     std::string file;
-    std::shared_ptr<Decoding> waitingFile;
+    std::string encoded;  // the file's bytes
+    Ticks lastWanted = 0;
+    std::uint64_t wantedTurn = 0;
+    std::uint64_t shownTurn = 0;
+    std::shared_ptr<Decoding> decoding;
     Image waitingImage;
     std::unique_ptr<Surface> surface;
 };

@@ -4,7 +4,6 @@
 
 #include "actions/Actions.h"
 #include "graphics/DrawList.h"
-#include "graphics/Texture.h"
 
 namespace engine {
 namespace {
@@ -30,23 +29,16 @@ void TileFadeLayer::drawTree(DrawList& list, const DrawState& state) {
         Layer::drawTree(list, state);
         return;
     }
+    // Each tile is a shrinking window onto the children, which are drawn again for every one.
     const Rect& view = list.getView();
-    DrawList whole(view, list.getDensity());
-    Layer::drawTree(whole, state);
-    if (!picture) {
-        picture = Texture::blank(view.size, list.getDensity());
-    }
-    picture->render(whole);
-
-    const Transform toView{{view.size.width, 0}, {0, view.size.height}, view.origin};
-    const float share = 1.0f / tileCount;
+    const Size cell = view.size / static_cast<float>(tileCount);
     for (int row = 0; row < tileCount; ++row) {
         for (int column = 0; column < tileCount; ++column) {
-            // In fractions of the picture.
-            const Vec2 middle = Vec2{column + 0.5f, row + 0.5f} * share;
-            const float side = share * getTileScale(column, row);
-            const Rect tile{middle - Vec2{side, side} / 2, {side, side}};
-            list.addQuad(*picture, toView, tile, kWhite, {{tile.left(), 1 - tile.top()}, tile.size});
+            const Size tile = cell * getTileScale(column, row);
+            if (tile.isEmpty()) continue;
+            list.pushClip({view.origin + cell.at({column + 0.5f, row + 0.5f}) - tile.centre(), tile});
+            Layer::drawTree(list, state);
+            list.popClip();
         }
     }
 }

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "input/Layer.h"
 
 namespace engine {
-
-class Texture;
 
 // A layer that can dissolve: its picture is cut into tiles, which shrink away in a wave from the bottom left corner.
 class TileFadeLayer : public Layer {
@@ -22,7 +18,6 @@ private:
 
     int tileCount = 0;  // along a side
     float progress = 0;
-    std::shared_ptr<Texture> picture;
 };
 
 }  // namespace engine

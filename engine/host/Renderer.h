@@ -28,8 +28,8 @@ public:
 
     // A surface to fill from bitmaps.
     virtual std::unique_ptr<Surface> makeSurface(int width, int height) = 0;
-    // The bitmap has the surface's size.
-    virtual void updateSurface(Surface& surface, const Bitmap& bitmap) = 0;
+    // The bitmap is as wide as the surface, and fills it from that row down.
+    virtual void updateSurface(Surface& surface, const Bitmap& bitmap, int firstRow) = 0;
 
     // A surface to draw into.
     virtual std::unique_ptr<Surface> makeTarget(int width, int height) = 0;

@@ -10,6 +10,12 @@
 #include "scene/Node.h"
 
 namespace engine {
+namespace {
+
+// Long enough for the frames of an animation to come round again.
+constexpr Ticks kUnusedPictureTime = toTicks(4);
+
+}  // namespace
 
 void Director::runScene(Node& root) {
     if (scene.get() == &root) return;
@@ -30,6 +36,7 @@ void Director::step() {
     http().poll();
     Agenda::getInstance().step(clock);
     endFrame();
+    if (clock % (kTicksPerStep * kStepsPerSecond) == 0) Texture::purgeUnused(kUnusedPictureTime);
 }
 
 void Director::endFrame() {
@@ -40,6 +47,7 @@ void Director::endFrame() {
 void Director::buildDrawList(DrawList& list) {
     list.clear();
     if (scene) scene->visit(list, {});
+    Texture::prepareFor(list);
 }
 
 void Director::draw() {

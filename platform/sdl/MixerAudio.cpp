@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "core/Log.h"
 #include "io/Files.h"
@@ -17,6 +18,7 @@ constexpr int kStereo = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kForever = -1;
 constexpr int kAllChannels = -1;
+constexpr std::size_t kKeptBytes = 2'500'000;  // about 14 seconds
 
 void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
 
@@ -60,10 +62,34 @@ MixerAudio::~MixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void MixerAudio::forgetOldEffects() {
+    const auto isPlaying = [](const Mix_Chunk* samples) {
+        for (int channel = 0; channel < kChannelCount; ++channel) {
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == samples) return true;
+        }
+        return false;
+    };
+    std::vector<decltype(effects)::iterator> newestFirst;
+    for (auto entry = effects.begin(); entry != effects.end(); ++entry) {
+        if (entry->second.samples) newestFirst.push_back(entry);
+    }
+    std::ranges::sort(newestFirst, std::greater(), [](auto entry) { return entry->second.lastPlayed; });
+
+    std::size_t bytes = 0;
+    for (const auto entry : newestFirst) {
+        bytes += entry->second.samples->alen;
+        if (bytes > kKeptBytes && !isPlaying(entry->second.samples.get())) effects.erase(entry);
+    }
+}
+
 Mix_Chunk* MixerAudio::loadEffect(const std::string& file) {
-    const auto [entry, isNew] = effects.try_emplace(file);
-    if (isNew) entry->second.reset(load(file, Mix_LoadWAV_RW));
-    return entry->second.get();
+    if (!effects.contains(file)) {
+        forgetOldEffects();
+        effects[file].samples.reset(load(file, Mix_LoadWAV_RW));
+    }
+    Effect& effect = effects[file];
+    effect.lastPlayed = lastId;
+    return effect.samples.get();
 }
 
 // A silent channel, or else the one with the oldest effect that would end by itself.

@@ -12,7 +12,7 @@
 namespace platform {
 
 // Sound through SDL2_mixer; silence where there is no sound card. Music is streamed. An effect is decoded when it is
-// first played, which takes a small part of a frame, and kept.
+// first played, which takes a small part of a frame, and kept until many others have been played since.
 class MixerAudio : public engine::Audio {
 public:
     MixerAudio();
@@ -42,11 +42,17 @@ private:
         bool loops = false;
     };
 
+    struct Effect {
+        std::unique_ptr<Mix_Chunk, Free> samples;  // null for one that cannot be read
+        EffectId lastPlayed = 0;
+    };
+
+    void forgetOldEffects();
     Mix_Chunk* loadEffect(const std::string& file);
     int chooseChannel() const;
 
     bool isOpen = false;
-    std::map<std::string, std::unique_ptr<Mix_Chunk, Free>> effects;  // null for one that cannot be read
+    std::map<std::string, Effect> effects;
     std::unique_ptr<Mix_Music, Free> music;
     std::array<Voice, kChannelCount> voices;
     EffectId lastId = 0;

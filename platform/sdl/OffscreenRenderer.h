@@ -19,8 +19,8 @@ public:
     std::unique_ptr<engine::Surface> makeSurface(int width, int height) override {
         return started().makeSurface(width, height);
     }
-    void updateSurface(engine::Surface& surface, const engine::Bitmap& bitmap) override {
-        started().updateSurface(surface, bitmap);
+    void updateSurface(engine::Surface& surface, const engine::Bitmap& bitmap, int firstRow) override {
+        started().updateSurface(surface, bitmap, firstRow);
     }
 
     std::unique_ptr<engine::Surface> makeTarget(int width, int height) override {

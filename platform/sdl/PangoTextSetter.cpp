@@ -1,6 +1,5 @@
 #include "sdl/PangoTextSetter.h"
 
-#include <fmt/core.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -17,6 +16,8 @@ namespace {
 
 // Every new font size costs a search of all the installed fonts, so all text is set at this one and then scaled.
 constexpr double kSetSize = 100;
+// One CJK face serves all three languages: each has the others' letter forms too, and the language chooses among them.
+constexpr const char* kFonts = "Quicksand,Noto Sans,Noto Sans Arabic,Noto Sans Thai,Noto Sans CJK SC, Bold";
 // How far the baseline lies under the middle of a line, in font sizes.
 constexpr double kBaselineDrop = 0.35;
 
@@ -24,16 +25,19 @@ constexpr double kBaselineDrop = 0.35;
 struct Hand {
     GUnicodeScript script;
     const char* language;
-    const char* cjkRegion;
     double linePitch;  // in font sizes
+    const char* sample;
 };
 
 // The first whose script occurs in a text is used for all of it, and otherwise the last.
 constexpr Hand kHands[] = {
-    {G_UNICODE_SCRIPT_ARABIC, "ar", "SC", 1.5},   {G_UNICODE_SCRIPT_THAI, "th", "SC", 1.5},
-    {G_UNICODE_SCRIPT_HIRAGANA, "ja", "JP", 1.3}, {G_UNICODE_SCRIPT_KATAKANA, "ja", "JP", 1.3},
-    {G_UNICODE_SCRIPT_HANGUL, "ko", "KR", 1.3},   {G_UNICODE_SCRIPT_HAN, "zh-cn", "SC", 1.3},
-    {G_UNICODE_SCRIPT_LATIN, "en", "SC", 1.25},
+    {G_UNICODE_SCRIPT_ARABIC, "ar", 1.5, "حلوى"},
+    {G_UNICODE_SCRIPT_THAI, "th", 1.5, "ลูกอม"},
+    {G_UNICODE_SCRIPT_HIRAGANA, "ja", 1.3, "お菓子"},
+    {G_UNICODE_SCRIPT_KATAKANA, "ja", 1.3, "アメ"},
+    {G_UNICODE_SCRIPT_HANGUL, "ko", 1.3, "사탕"},
+    {G_UNICODE_SCRIPT_HAN, "zh-cn", 1.3, "糖果"},
+    {G_UNICODE_SCRIPT_LATIN, "en", 1.25, "Sweets, конфеты"},
 };
 
 const Hand& chooseHand(const std::string& text) {
@@ -60,10 +64,8 @@ public:
     Block(PangoContext& context, const std::string& text, const TextStyle& style)
         : hand(chooseHand(text)), scale(style.fontSize / kSetSize), layout(pango_layout_new(&context), g_object_unref) {
         pango_context_set_language(&context, pango_language_from_string(hand.language));
-        const std::string name =
-            fmt::format("Quicksand,Noto Sans,Noto Sans Arabic,Noto Sans Thai,Noto Sans CJK {}, Bold {}px",
-                        hand.cjkRegion, kSetSize);
-        const auto font = owned(pango_font_description_from_string(name.c_str()), pango_font_description_free);
+        const auto font = owned(pango_font_description_from_string(kFonts), pango_font_description_free);
+        pango_font_description_set_absolute_size(font.get(), kSetSize * PANGO_SCALE);
         pango_layout_set_font_description(layout.get(), font.get());
         pango_layout_set_alignment(layout.get(), toPango(style.align));
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
@@ -143,18 +145,33 @@ void setInk(cairo_t* cairo, Colour ink) {
     cairo_set_source_rgba(cairo, ink.b / 255.0, ink.g / 255.0, ink.r / 255.0, ink.a / 255.0);
 }
 
+std::shared_ptr<PangoContext> makeContext() {
+    const auto fonts = owned(pango_cairo_font_map_new(), g_object_unref);
+    const std::shared_ptr<PangoContext> context(pango_font_map_create_context(fonts.get()), g_object_unref);
+    // Unhinted text keeps its shape at any scale.
+    const auto options = owned(cairo_font_options_create(), cairo_font_options_destroy);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context.get(), options.get());
+    pango_context_set_round_glyph_positions(context.get(), FALSE);
+    return context;
+}
+
 }  // namespace
 
+void PangoTextSetter::prepareFonts() {
+    prepared = std::async(std::launch::async, [] {
+        const auto context = makeContext();
+        for (const Hand& hand : kHands) Block(*context, hand.sample, {}).measure();
+        return context;
+    });
+}
+
 PangoContext& PangoTextSetter::getContext() {
-    if (!context) {
-        context.reset(pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref);
-        // Unhinted text keeps its shape at any scale.
-        const auto options = owned(cairo_font_options_create(), cairo_font_options_destroy);
-        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
-        pango_cairo_context_set_font_options(context.get(), options.get());
-        pango_context_set_round_glyph_positions(context.get(), FALSE);
+    if (prepared.valid() && prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        context = prepared.get();
     }
+    if (!context) context = makeContext();
     return *context;
 }
 

@@ -127,8 +127,9 @@ std::unique_ptr<Surface> SdlRenderer::makeSurface(int width, int height) {
     return createSurface(width, height, SDL_TEXTUREACCESS_STATIC);
 }
 
-void SdlRenderer::updateSurface(Surface& surface, const Bitmap& bitmap) {
-    SDL_UpdateTexture(own(surface).texture, nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Colour));
+void SdlRenderer::updateSurface(Surface& surface, const Bitmap& bitmap, int firstRow) {
+    const SDL_Rect rows{0, firstRow, bitmap.width, bitmap.height};
+    SDL_UpdateTexture(own(surface).texture, &rows, bitmap.pixels.data(), bitmap.width * sizeof(Colour));
     own(surface).opaque = bitmap.opaque;
     own(surface).half.reset();
 }
@@ -148,6 +149,9 @@ SdlSurface& SdlRenderer::halve(SdlSurface& surface) {
         SDL_SetRenderTarget(renderer.get(), surface.half->texture);
         SDL_SetTextureBlendMode(surface.texture, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer.get(), surface.texture, nullptr, nullptr);
+        // Wait for it: software OpenGL makes a queue for each waiting job, and every queue keeps its last textures
+        // alive.
+        read(surface.half->texture, {0, 0, 1, 1});
     }
     return *surface.half;
 }
@@ -162,6 +166,12 @@ SdlSurface* SdlRenderer::prepareSurface(const DrawList::Batch& batch) {
     return surface;
 }
 
+SdlRenderer::Paint SdlRenderer::preparePaint(const DrawList::Batch& batch) {
+    const SdlSurface* surface = prepareSurface(batch);
+    const bool covers = batch.blend == Blend::Normal && !batch.translucent && (!surface || surface->opaque);
+    return {surface ? surface->texture : nullptr, covers ? SDL_BLENDMODE_NONE : blendMode(batch.blend)};
+}
+
 void SdlRenderer::drawToWindow(const DrawList& list) {
     draw(list, nullptr, getPictureArea());
 }
@@ -173,9 +183,9 @@ void SdlRenderer::drawToTarget(Surface& target, const DrawList& list) {
 
 void SdlRenderer::draw(const DrawList& list, SDL_Texture* target, const SDL_Rect& area) {
     // These come first because halving one changes the target.
-    batchSurfaces.clear();
+    paints.clear();
     for (const DrawList::Batch& batch : list.getBatches()) {
-        batchSurfaces.push_back(prepareSurface(batch));
+        paints.push_back(preparePaint(batch));
     }
 
     const Transform toPixels = mapView(list.getView(), area);
@@ -188,25 +198,23 @@ void SdlRenderer::draw(const DrawList& list, SDL_Texture* target, const SDL_Rect
     SDL_RenderSetViewport(renderer.get(), &area);
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, target ? 0 : kOpaque);
     SDL_RenderClear(renderer.get());
-    auto nextSurface = batchSurfaces.begin();
+    auto nextPaint = paints.begin();
     for (const DrawList::Batch& batch : list.getBatches()) {
-        const SdlSurface* surface = *nextSurface++;
+        const Paint& paint = *nextPaint++;
         const SDL_Rect clip = batch.clip ? wholePixels(toPixels.apply(*batch.clip)) : area;
-        if ((surface || !batch.texture) && !SDL_RectEmpty(&clip)) {
+        if ((paint.texture || !batch.texture) && !SDL_RectEmpty(&clip)) {
             SDL_RenderSetClipRect(renderer.get(), batch.clip ? &clip : nullptr);
-            drawBatch(batch, surface);
+            drawBatch(batch, paint);
         }
     }
     SDL_RenderSetClipRect(renderer.get(), nullptr);
 }
 
-void SdlRenderer::drawBatch(const DrawList::Batch& batch, const SdlSurface* surface) {
-    const bool covers = batch.blend == Blend::Normal && !batch.translucent && (!surface || surface->opaque);
-    const SDL_BlendMode mode = covers ? SDL_BLENDMODE_NONE : blendMode(batch.blend);
-    if (surface) {
-        SDL_SetTextureBlendMode(surface->texture, mode);
+void SdlRenderer::drawBatch(const DrawList::Batch& batch, const Paint& paint) {
+    if (paint.texture) {
+        SDL_SetTextureBlendMode(paint.texture, paint.blend);
     } else {
-        SDL_SetRenderDrawBlendMode(renderer.get(), mode);
+        SDL_SetRenderDrawBlendMode(renderer.get(), paint.blend);
     }
 
     const std::size_t indexCount = batch.vertexCount / DrawList::kQuadCorners * std::size(kQuadIndices);
@@ -218,7 +226,7 @@ void SdlRenderer::drawBatch(const DrawList::Batch& batch, const SdlSurface* surf
     }
 
     const Vertex& first = vertices[batch.firstVertex];
-    SDL_RenderGeometryRaw(renderer.get(), surface ? surface->texture : nullptr, &first.position.x, sizeof(Vertex),
+    SDL_RenderGeometryRaw(renderer.get(), paint.texture, &first.position.x, sizeof(Vertex),
                           reinterpret_cast<const SDL_Color*>(&first.colour), sizeof(Vertex), &first.uv.x,
                           sizeof(Vertex), batch.vertexCount, quadIndices.data(), static_cast<int>(indexCount),
                           sizeof(int));

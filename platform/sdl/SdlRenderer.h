@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_blendmode.h>
+
 #include <memory>
 #include <vector>
 
@@ -26,7 +28,7 @@ public:
     engine::Image readWindow() override;
 
     std::unique_ptr<engine::Surface> makeSurface(int width, int height) override;
-    void updateSurface(engine::Surface& surface, const engine::Bitmap& bitmap) override;
+    void updateSurface(engine::Surface& surface, const engine::Bitmap& bitmap, int firstRow) override;
 
     std::unique_ptr<engine::Surface> makeTarget(int width, int height) override;
     void drawToTarget(engine::Surface& target, const engine::DrawList& list) override;
@@ -38,19 +40,26 @@ public:
     engine::Vec2 toGamePoint(engine::Vec2 fraction) const;
     SDL_Renderer& getSdl() const { return *renderer; }
 
+    // What SDL draws a batch with. The texture is null for plain colour, and for a picture that could not be read.
+    struct Paint {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    };
+    Paint preparePaint(const engine::DrawList::Batch& batch);
+
 private:
     std::unique_ptr<SdlSurface> createSurface(int width, int height, int access);
     SDL_Rect getPictureArea() const;
     SdlSurface* prepareSurface(const engine::DrawList::Batch& batch);
     SdlSurface& halve(SdlSurface& surface);
     void draw(const engine::DrawList& list, SDL_Texture* target, const SDL_Rect& area);
-    void drawBatch(const engine::DrawList::Batch& batch, const SdlSurface* surface);
+    void drawBatch(const engine::DrawList::Batch& batch, const Paint& paint);
     engine::Bitmap read(SDL_Texture* target, const SDL_Rect& area);
 
     SDL_Window& window;
     std::shared_ptr<SDL_Renderer> renderer;
     // Kept between frames only to save allocating them.
-    std::vector<SdlSurface*> batchSurfaces;
+    std::vector<Paint> paints;
     std::vector<engine::Vertex> vertices;  // in pixels
     std::vector<int> quadIndices;
 };

@@ -1,7 +1,6 @@
 #include "sdl/WarmUp.h"
 
-#include <malloc.h>
-
+#include <chrono>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -12,7 +11,7 @@
 #include "host/Host.h"
 #include "host/Renderer.h"
 #include "host/TextSetter.h"
-#include "ui/Label.h"
+#include "sdl/Heap.h"
 
 namespace platform {
 
@@ -20,22 +19,9 @@ using namespace engine;
 
 namespace {
 
-constexpr int kScreenBytes = 24 << 20;  // about what a screen's pictures take
-constexpr int kKeptBytes = 40 << 20;
-constexpr int kPageBytes = 4096;
-
-// Fresh memory from the system costs as much as decoding the picture that fills it, so the first screen's is fetched
-// now, and what a picture lets go of is kept for the next until releaseSpareMemory().
-void prepareMemory() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, kScreenBytes + kPageBytes);
-    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
-    mallopt(M_ARENA_MAX, 1);
-    const auto block = std::make_unique_for_overwrite<char[]>(kScreenBytes);
-    volatile char* const bytes = block.get();
-    for (int offset = 0; offset < kScreenBytes; offset += kPageBytes) bytes[offset] = 0;
-#endif
-}
+// How long a frame may go on handing over pictures that are not yet shown, such as those behind the loading view.
+constexpr auto kUploadTime = std::chrono::milliseconds(6);
+constexpr unsigned kFramesPerMemoryCheck = 15;
 
 // Software OpenGL compiles a shader for each way of drawing when it first meets it. Whether a texture's sides are
 // powers of two makes a different way.
@@ -57,17 +43,17 @@ void compileShaders(Renderer& renderer) {
 }  // namespace
 
 void warmUp() {
+    if (host().textSetter) host().textSetter->prepareFonts();
     compileShaders(*host().renderer);
-    if (host().textSetter) host().textSetter->measure("Aa", {});
-    prepareMemory();
     Decoding::startWorkers();
 }
 
-void releaseSpareMemory() {
-#ifdef __GLIBC__
-    // While few pictures are loaded a full screen is still to come, and will want the memory.
-    if (Texture::countBytes() > kScreenBytes * 2 / 3) malloc_trim(0);
-#endif
+void useSpareTime() {
+    const auto until = std::chrono::steady_clock::now() + kUploadTime;
+    while (std::chrono::steady_clock::now() < until && Texture::uploadOneAhead()) continue;
+
+    static unsigned frames = 0;
+    if (++frames % kFramesPerMemoryCheck == 0) releaseSpareMemory();
 }
 
 }  // namespace platform

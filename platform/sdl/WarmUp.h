@@ -6,7 +6,7 @@ namespace platform {
 // must have its renderer.
 void warmUp();
 
-// Gives back the memory that loading a screen has left over. It is meant to be called every second or so.
-void releaseSpareMemory();
+// For the end of every frame: gets on with what later frames will need, and now and then gives back spare memory.
+void useSpareTime();
 
 }  // namespace platform

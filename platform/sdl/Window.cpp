@@ -7,13 +7,13 @@
 #include <utility>
 
 #include "graphics/Image.h"
-#include "graphics/Texture.h"
 #include "host/Host.h"
 #include "input/Input.h"
 #include "io/Files.h"
 #include "scene/Application.h"
 #include "scene/Director.h"
 #include "sdl/FrameClock.h"
+#include "sdl/Heap.h"
 #include "sdl/WarmUp.h"
 
 namespace platform {
@@ -25,20 +25,14 @@ namespace {
 using Clock = FrameClock::Clock;
 
 constexpr auto kMinimisedNap = std::chrono::milliseconds(100);
-// How long a frame may go on handing over pictures that are not yet shown, such as those behind the loading view.
-constexpr auto kUploadTime = std::chrono::milliseconds(6);
 constexpr int kSmallestSide = 160;
 
 std::atomic<bool> quitRequested = false;
 
-void uploadAhead() {
-    const auto until = Clock::now() + kUploadTime;
-    while (Clock::now() < until && Texture::uploadOneAhead()) continue;
-}
-
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
+    prepareHeap();
     return std::make_unique<Window>(options);
 }
 
@@ -72,7 +66,6 @@ void Window::setIcon(const std::string& file) {
 
 void Window::run(Application& app, const std::function<void()>& eachFrame) {
     FrameClock clock(Clock::now());
-    unsigned frames = 0;
     while (!quitRequested.exchange(false)) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             handle(event, app);
@@ -90,8 +83,7 @@ void Window::run(Application& app, const std::function<void()>& eachFrame) {
         }
         director().draw();
         screen.getRenderer().present();
-        uploadAhead();
-        if (++frames % kStepsPerSecond == 0) releaseSpareMemory();
+        useSpareTime();
         std::this_thread::sleep_until(clock.getNextStep());
     }
 }

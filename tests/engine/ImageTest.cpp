@@ -6,6 +6,7 @@
 
 #include "graphics/Bitmap.h"
 #include "graphics/Codecs.h"
+#include "graphics/Decoding.h"
 #include "graphics/Texture.h"
 #include "io/Files.h"
 #include "scene/Sprite.h"
@@ -125,6 +126,48 @@ TEST_F(ImageTest, TexturesAreSharedUntilForgottenAndPurgedOnlyWhenUnused) {
     EXPECT_EQ(Texture::load(file), first);
     Texture::forget(file);
     EXPECT_EQ(Texture::load(file)->getSize(), (Size{20, 20}));
+}
+
+TEST_F(ImageTest, PicturesThatAreNotShownGiveUpTheirPixelsAndGetThemBack) {
+    constexpr int kSide = 1500;
+    constexpr std::size_t kBytes = kSide * kSide * sizeof(Colour);
+    constexpr int kCount = Texture::kHeldBudget / kBytes + 2;
+    const auto inkOf = [](int number) { return Colour{static_cast<std::uint8_t>(40 * number), 90, 200}; };
+    for (int number = 0; number < kCount; ++number) {
+        const std::string bytes = encodePng(Image(kSide, kSide, inkOf(number)));
+        scene().add<Sprite>(makeFile(std::to_string(number), bytes)).setVisible(false);
+    }
+    headless.screenshot();
+    EXPECT_EQ(Texture::countHeldBytes(), 0u);
+
+    for (int turn = 0; turn <= kCount; ++turn) {
+        Node& sprite = *scene().getChildren()[turn % kCount];
+        sprite.setVisible(true);
+        EXPECT_EQ(headless.screenshot().at(10, 10), inkOf(turn % kCount));
+        EXPECT_LE(Texture::countHeldBytes(), Texture::kHeldBudget);
+        sprite.setVisible(false);
+    }
+
+    scene().getChildren().back()->removeFromParent();
+    wait(6);
+    EXPECT_EQ(Texture::countBytes(), (kCount - 1) * kBytes) << "what nothing uses goes by itself";
+}
+
+TEST_F(ImageTest, APictureWithAPaletteIsDeliveredInBandsThatMakeUpTheWhole) {
+    const std::string bytes = readResource("c_ditu/island.png").value();
+    ASSERT_FALSE(decodeIndexedPng(bytes).indices.empty());
+    const Bitmap whole = Bitmap::from(decodePng(bytes));
+
+    Decoding decoding(bytes);
+    ASSERT_TRUE(decoding.finish());
+    std::vector<Colour> pixels;
+    decoding.deliver(whole.width, [&](const Bitmap& band, int firstRow) {
+        EXPECT_EQ(firstRow * whole.width, std::ssize(pixels));
+        EXPECT_FALSE(band.opaque);
+        pixels.insert(pixels.end(), band.pixels.begin(), band.pixels.end());
+    });
+    EXPECT_TRUE(pixels == whole.pixels);
+    EXPECT_FALSE(inspectPng(bytes)->opaque);
 }
 
 TEST_F(ImageTest, PremultiplyingRoundsEveryPixelExactly) {

@@ -49,6 +49,16 @@ TEST_F(Mixer, ALoopOutlastsACrowdOfEffectsAndStopsByItsId) {
     EXPECT_FALSE(hearsSomething());
 }
 
+TEST_F(Mixer, ALoopIsNotForgottenHoweverManyOtherEffectsAreLoaded) {
+    MixerAudio audio;
+    audio.playEffect(kEffect, true);
+    const std::string tenSeconds = engine::readResource("sound/bg_gk3.mp3").value().substr(0, 150'000);
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"}) {
+        audio.stopEffect(audio.playEffect(makeFile(name, tenSeconds), false));
+    }
+    EXPECT_TRUE(hearsSomething());
+}
+
 TEST_F(Mixer, MusicKeepsItsVolumeFromOneTuneToTheNext) {
     MixerAudio audio;
     audio.playMusic(kTune);

@@ -46,10 +46,15 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::step(int count) {
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i) stepAfter([] {});
+}
+
+void EngineTest::stepAfter(const Work& event) {
+    playFrame([&] {
+        event();
         director().step();
-        if (stepWatcher) stepWatcher();
-    }
+    });
+    if (stepWatcher) stepWatcher();
 }
 
 void EngineTest::wait(float seconds) {

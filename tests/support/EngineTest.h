@@ -29,7 +29,13 @@ public:
 
     static Node& scene() { return runningScene(); }
 
+    // Plays one frame, given what the game does in it. The benchmarks put one here that also draws and measures.
+    using Work = std::function<void()>;
+    inline static std::function<void(const Work&)> playFrame = [](const Work& work) { work(); };
+
     static void step(int count = 1);
+    // Delivers an event and steps once.
+    static void stepAfter(const Work& event);
     // As many steps as reach that time.
     static void wait(float seconds);
     // False if it has not happened within that much game time.

@@ -67,20 +67,17 @@ void GameTest::shoot(const std::string& name) {
 }
 
 void GameTest::press(Vec2 point) {
-    input().press(point);
-    step();
+    stepAfter([&] { input().press(point); });
 }
 
 void GameTest::moveFinger(Vec2 from, Vec2 to, int moves) {
     for (int move = 1; move <= moves; ++move) {
-        input().move(from + (to - from) * (static_cast<float>(move) / static_cast<float>(moves)));
-        step();
+        stepAfter([&] { input().move(from + (to - from) * (static_cast<float>(move) / static_cast<float>(moves))); });
     }
 }
 
 void GameTest::release(Vec2 point) {
-    input().release(point);
-    step();
+    stepAfter([&] { input().release(point); });
 }
 
 void GameTest::tap(Vec2 point) {

@@ -12,11 +12,14 @@ SUFFIX = ".svg.j2"
 
 # (largest area in square points, pixels a point)
 DENSITIES = [(300 * 300, 2), (700 * 500, 1.5), (math.inf, 1.25)]
+PNG_SIZE_START = 16
 PNG_HEADER_END = 33
 POINTS_CHUNK = b"tEXtPoints\0"
 DISK_BLOCK = 4096
 # A picture that a palette does not shrink to this is mostly soft gradients, where the dithering could be seen.
-LARGEST_PACKED_SHARE = 0.5
+LARGEST_PACKED_SHARE = 0.65
+# But beyond this many pixels only a palette is quick enough to decode within a frame or two.
+MOST_UNPACKED_PIXELS = 1_200_000
 
 
 def read(source):
@@ -61,7 +64,8 @@ def _packed(png):
         return png
     # On one thread, so that the palette comes out the same every time.
     packed = run(["env", "OMP_NUM_THREADS=1", "pngquant", "--speed", "4", "--strip", "-"], png)
-    return packed if len(packed) <= len(png) * LARGEST_PACKED_SHARE else png
+    is_huge = math.prod(struct.unpack_from(">II", png, PNG_SIZE_START)) > MOST_UNPACKED_PIXELS
+    return packed if is_huge or len(packed) <= len(png) * LARGEST_PACKED_SHARE else png
 
 
 def _renumbered(body):

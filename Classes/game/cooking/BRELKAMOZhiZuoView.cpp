@@ -7,7 +7,6 @@
 #include "game/LevelFrame.h"
 #include "game/cooking/BRELKAMOZhiZuoUIView.h"
 #include "game/cooking/SubStepView.h"
-#include "graphics/Texture.h"
 #include "services/SDKManager.h"
 #include "story/ChaHuaView.h"
 #include "story/EffectManager.h"
@@ -87,7 +86,6 @@ void BRELKAMOZhiZuoView::dropPot() {
     shadow.run(sequence(fadeIn(1.0f), fadeOut(0.75f), fadeIn(0.75f), fadeOut(0.5f), fadeIn(0.5f)));
 
     after(2.5f, [this] {
-        Texture::purgeUnused();  // the story's pictures
         if (stepBar) stepBar->offerFirstTool();
     });
 }
@@ -97,8 +95,6 @@ void BRELKAMOZhiZuoView::endSubStep(int step) {
     // The chocolate step has hidden the banner.
     if (step == CookingStep::kChocolate) sdk().showBanner();
     stepBar->offerProduct(step, chosen.of(step));
-    // Each step is a place of its own that is never seen again. Its view lets go of its pictures when this frame ends.
-    after(SubStepView::kBlackoutSeconds, &Texture::purgeUnused);
 }
 
 // A big spoon stirs the pot, and a big jar drinks it up through a straw.
