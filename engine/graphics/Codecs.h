@@ -10,6 +10,9 @@
 
 namespace engine {
 
+inline constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+inline constexpr std::string_view kPointsKey{"Points", sizeof "Points"};  // with the zero that ends it
+
 struct PictureHeader {
     int width = 0;
     int height = 0;

@@ -1,19 +1,13 @@
-#include <fmt/core.h>
 #include <png.h>
 #include <zlib.h>
 
 #include <charconv>
-#include <csetjmp>
 
 #include "graphics/Codecs.h"
 
 namespace engine {
 namespace {
 
-using namespace std::string_view_literals;
-
-constexpr auto kSignature = "\x89PNG\r\n\x1a\n"sv;
-constexpr auto kPointsKey = "Points\0"sv;
 constexpr std::size_t kWord = 4;
 constexpr std::size_t kHeaderLength = 13;
 constexpr std::size_t kColourTypeOffset = 9;
@@ -52,37 +46,13 @@ std::optional<Size> parsePoints(std::string_view text) {
     return size.isEmpty() ? std::nullopt : std::optional(size);
 }
 
-void appendBytes(png_structp png, png_bytep bytes, std::size_t count) {
-    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(bytes), count);
-}
-
-// libpng leaves by longjmp, so nothing in here may need destroying.
-bool writePng(png_structp png, png_infop info, const Image& image, png_text* points) {
-    if (setjmp(png_jmpbuf(png))) {
-        return false;
-    }
-    png_set_IHDR(png, info, image.getWidth(), image.getHeight(), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // Pictures are saved in the middle of play, so time counts for more than size.
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_set_compression_level(png, Z_BEST_SPEED);
-    png_set_compression_strategy(png, Z_RLE);
-    png_set_text(png, info, points, points ? 1 : 0);
-    png_write_info(png, info);
-    for (int row = 0; row < image.getHeight(); ++row) {
-        png_write_row(png, reinterpret_cast<png_const_bytep>(&image.pixels()[row * image.getWidth()]));
-    }
-    png_write_end(png, nullptr);
-    return true;
-}
-
 }  // namespace
 
 std::optional<PictureHeader> inspectPng(std::string_view bytes) {
-    if (!bytes.starts_with(kSignature)) {
+    if (!bytes.starts_with(kPngSignature)) {
         return std::nullopt;
     }
-    bytes.remove_prefix(kSignature.size());
+    bytes.remove_prefix(kPngSignature.size());
     const auto first = takeChunk(bytes);
     if (!first || first->type != "IHDR" || first->data.size() != kHeaderLength) {
         return std::nullopt;
@@ -148,24 +118,6 @@ IndexedImage decodeIndexedPng(std::string_view bytes) {
         return {};
     }
     return image;
-}
-
-std::string encodePng(const Image& image) {
-    const Size size = image.getPointSize();
-    const bool pointsArePixels = size.width == image.getWidth() && size.height == image.getHeight();
-    std::string key(kPointsKey);
-    std::string value = fmt::format("{} {}", size.width, size.height);
-    png_text points{.compression = PNG_TEXT_COMPRESSION_NONE, .key = key.data(), .text = value.data()};
-
-    std::string bytes;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_set_write_fn(png, &bytes, appendBytes, [](png_structp) {});
-    if (!info || !writePng(png, info, image, pointsArePixels ? nullptr : &points)) {
-        bytes.clear();
-    }
-    png_destroy_write_struct(&png, &info);
-    return bytes;
 }
 
 }  // namespace engine

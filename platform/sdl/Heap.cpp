@@ -24,7 +24,7 @@ namespace {
 
 constexpr std::size_t kMegabyte = 1 << 20;
 constexpr std::size_t kHeapBytes = 256 * kMegabyte;  // addresses only, until they are used
-constexpr double kMostSpareBytes = 3 * kMegabyte;
+constexpr double kMostSpareBytes = 4 * kMegabyte;
 constexpr int kUsualMappings = 65536;
 
 }  // namespace

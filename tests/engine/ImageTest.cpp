@@ -52,15 +52,15 @@ std::string encodeJpeg(Image image) {
 }
 
 TEST_F(ImageTest, ASavedPictureKeepsItsPixelsAndItsSizeInPoints) {
-    Image image = makeNoise(9, 6);
-    image.setPointSize({4.5f, 3});
+    Image image = makeNoise(99, 202);  // high enough to be compressed in several bands
+    image.setPointSize({49.5f, 101});
     const std::string file = writablePath("noise.png");
     ASSERT_TRUE(image.savePng(file));
 
     const Image loaded = Image::load(file);
     EXPECT_THAT(loaded.pixels(), testing::ElementsAreArray(image.pixels()));
     EXPECT_EQ(loaded.getDensity(), 2);
-    EXPECT_EQ(make<Sprite>(file).getContentSize(), (Size{4.5f, 3}));
+    EXPECT_EQ(make<Sprite>(file).getContentSize(), (Size{49.5f, 101}));
 
     EXPECT_FALSE(image.savePng(file + "/under-a-file.png"));
     EXPECT_FALSE(Image().savePng(file));
