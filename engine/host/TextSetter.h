@@ -28,7 +28,7 @@ public:
     virtual ~TextSetter() = default;
 
     // Starts looking for every script's fonts in the background, so that no frame has to wait for them.
-    virtual void prepareFonts() = 0;
+    virtual void prepareFonts() {}
     virtual TextMetrics measure(const std::string& text, const TextStyle& style) = 0;
     // Paints the first `shownBytes` where they stand in the whole, at about `density` pixels a point.
     virtual PaintedText paint(const std::string& text, const TextStyle& style, std::size_t shownBytes,
