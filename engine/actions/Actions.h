@@ -24,7 +24,6 @@ Action splineThrough(float seconds, std::vector<Vec2> points, float tension);
 Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, float x, float y);
 Action scaleBy(float seconds, float factor);
-Action scaleBy(float seconds, float x, float y);
 
 // Degrees, clockwise. rotateTo takes the shorter way, clockwise on a tie.
 Action rotateBy(float seconds, float degrees);
@@ -70,7 +69,6 @@ Action repeatForever(Action first, Action second, Rest... rest) {
 // Eases bend an action's progress t. The back eases overshoot; the rate eases are t^rate (in) and t^(1/rate) (out).
 Action easeBackIn(Action action);
 Action easeBackOut(Action action);
-Action easeBackInOut(Action action);
 Action easeIn(float rate, Action action);
 Action easeOut(float rate, Action action);
 Action easeInOut(float rate, Action action);

@@ -115,11 +115,7 @@ Action scaleTo(float seconds, float x, float y) {
 }
 
 Action scaleBy(float seconds, float factor) {
-    return scaleBy(seconds, factor, factor);
-}
-
-Action scaleBy(float seconds, float x, float y) {
-    return rescale(seconds, [x, y](Vec2 from) { return Vec2{from.x * x, from.y * y}; });
+    return rescale(seconds, [factor](Vec2 from) { return from * factor; });
 }
 
 Action rotateBy(float seconds, float degrees) {

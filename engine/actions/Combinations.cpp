@@ -57,12 +57,9 @@ auto inAndOut(Curve in) {
     return [in](double t) { return t < 0.5 ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; };
 }
 
-// This pull makes a back ease overshoot by a tenth; halved curves need more of it to do the same.
-constexpr double kPull = 1.70158;
-constexpr double kHalvedPull = kPull * 1.525;
-
-auto backIn(double pull) {
-    return [pull](double t) { return t * t * ((pull + 1) * t - pull); };
+double backIn(double t) {
+    constexpr double kPull = 1.70158;  // overshoots by a tenth
+    return t * t * ((kPull + 1) * t - kPull);
 }
 
 auto power(double exponent) {
@@ -116,15 +113,11 @@ Action repeatForever(Action action) {
 }
 
 Action easeBackIn(Action action) {
-    return eased(std::move(action), backIn(kPull));
+    return eased(std::move(action), backIn);
 }
 
 Action easeBackOut(Action action) {
-    return eased(std::move(action), [](double t) { return 1 - backIn(kPull)(1 - t); });
-}
-
-Action easeBackInOut(Action action) {
-    return eased(std::move(action), inAndOut(backIn(kHalvedPull)));
+    return eased(std::move(action), [](double t) { return 1 - backIn(1 - t); });
 }
 
 Action easeIn(float rate, Action action) {

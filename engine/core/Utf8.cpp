@@ -81,10 +81,13 @@ std::string encodeUtf8(std::u32string_view characters) {
 }
 
 std::string_view wholeCharacters(std::string_view text, std::size_t bytes) {
-    while (bytes > 0 && bytes < text.size() && continuesCharacter(text[bytes])) {
-        --bytes;
+    std::size_t kept = 0;
+    while (kept < text.size()) {
+        const std::size_t length = std::max<std::size_t>(characterLength(text.substr(kept)), 1);
+        if (kept + length > bytes) break;
+        kept += length;
     }
-    return text.substr(0, bytes);
+    return text.substr(0, kept);
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ std::string mendUtf8(std::string_view text);
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view characters);
 
-// As much of the start of valid UTF-8 as fits in `bytes` without cutting a character.
+// As much of the start as fits in `bytes` without cutting a character. A stray byte counts as one.
 std::string_view wholeCharacters(std::string_view text, std::size_t bytes);
 
 // The bytes of the first character; 0 when the text does not start with one.

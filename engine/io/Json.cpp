@@ -1,8 +1,5 @@
 #include "io/Json.h"
 
-#include <cmath>
-#include <limits>
-
 namespace engine {
 
 std::optional<rapidjson::Document> parseJson(std::string_view text) {
@@ -30,13 +27,6 @@ std::optional<int> intMember(const Json& object, const char* name) {
     const Json* value = findMember(object, name);
     if (!value || !value->IsInt()) return std::nullopt;
     return value->GetInt();
-}
-
-std::optional<float> numberMember(const Json& object, const char* name) {
-    const Json* value = findMember(object, name);
-    if (!value || !value->IsNumber()) return std::nullopt;
-    if (std::abs(value->GetDouble()) > std::numeric_limits<float>::max()) return std::nullopt;
-    return static_cast<float>(value->GetDouble());
 }
 
 }  // namespace engine

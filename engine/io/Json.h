@@ -18,6 +18,5 @@ const Json* findMember(const Json& object, const char* name);
 // Nothing unless the member is there and has that type.
 std::optional<std::string> stringMember(const Json& object, const char* name);
 std::optional<int> intMember(const Json& object, const char* name);
-std::optional<float> numberMember(const Json& object, const char* name);
 
 }  // namespace engine

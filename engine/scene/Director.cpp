@@ -1,5 +1,6 @@
 #include "scene/Director.h"
 
+#include "core/Chores.h"
 #include "graphics/DrawList.h"
 #include "graphics/Texture.h"
 #include "host/Host.h"
@@ -34,6 +35,7 @@ void Director::step() {
     input().deliverWaitingMove();
     clock += kTicksPerStep;
     http().poll();
+    chores().poll();
     Agenda::getInstance().step(clock);
     endFrame();
     if (clock % (kTicksPerStep * kStepsPerSecond) == 0) Texture::purgeUnused(kUnusedPictureTime);

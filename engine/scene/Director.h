@@ -20,7 +20,7 @@ public:
     void runScene(Node& root);
     Node* getRunningScene() const { return scene.get(); }
 
-    // One step of 1/60 s: a waiting finger move, HTTP answers, actions, timers and updates, then endFrame().
+    // One step of 1/60 s: a finger move, HTTP answers, a done chore, actions, timers and updates, then endFrame().
     void step();
     // Lets go of the nodes that were made or removed and that nothing holds.
     void endFrame();
@@ -34,7 +34,6 @@ public:
     // While stopped, step() does nothing.
     void startAnimation() { animating = true; }
     void stopAnimation() { animating = false; }
-    bool isAnimating() const { return animating; }
 
     // Drops the textures that nothing uses and whatever else was kept from files.
     void purgeCachedData();

@@ -146,7 +146,6 @@ public:
     void stopAllActions();
     void stopActionsByTag(int actionTag);
     bool hasAction(int actionTag) const;
-    int getActionCount() const;
 
     // update() every step, after the step's actions. Neither it nor a timer is stopped by stopAllActions().
     void scheduleUpdate();

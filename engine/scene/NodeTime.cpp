@@ -55,10 +55,6 @@ bool Node::hasAction(int actionTag) const {
     return std::ranges::any_of(tasks, isActionTagged(actionTag));
 }
 
-int Node::getActionCount() const {
-    return static_cast<int>(std::ranges::count_if(tasks, isAction));
-}
-
 void Node::scheduleUpdate() {
     if (std::ranges::any_of(tasks, isUpdate)) return;
     tasks.push_back(start(*this, Task::Kind::Update, repeatForever([this] { update(kStepSeconds); })));

@@ -62,13 +62,6 @@ void Label::showFirst(std::size_t bytes) {
     }
 }
 
-void Label::setStyle(const TextStyle& value) {
-    if (value != style) {
-        style = value;
-        startOver();
-    }
-}
-
 bool Label::hasMissingGlyphs() const {
     return getFit().missingGlyphs;
 }

@@ -22,8 +22,6 @@ struct TextStyle {
     Align align = Align::Centre;
     // With a width the text wraps. With a height too it stands in the box's middle and shrinks until it fits.
     Size box = {};
-
-    bool operator==(const TextStyle&) const = default;
 };
 
 // Words in any script, anchored at their middle. The content size is the style's box, or the text's where that is 0.
@@ -38,7 +36,6 @@ public:
     void showFirst(std::size_t bytes);
 
     const TextStyle& getStyle() const { return style; }
-    void setStyle(const TextStyle& value);
 
     // For tests of the text tables.
     bool hasMissingGlyphs() const;

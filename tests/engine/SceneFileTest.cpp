@@ -64,7 +64,7 @@ TEST_F(SceneFile, TimelineEasesJumpsAndEndsOnItsLastKeys) {
     EXPECT_EQ(slider.getOpacity(), 205);
     step(30);
     EXPECT_EQ(slider.getOpacity(), 55);
-    EXPECT_EQ(root.getActionCount(), 0);
+    EXPECT_FALSE(root.hasAction(kNoTag));
 }
 
 TEST_F(SceneFile, NamedAnimationLoopsAtItsSpeed) {

@@ -35,6 +35,7 @@ Image decodeIcon(std::string_view bytes) {
     const Image whole = Image::decode(bytes);
     // A slot stretches its icon to fit, so each side may shrink by itself.
     Image icon(std::min(whole.getWidth(), kLargestIconSide), std::min(whole.getHeight(), kLargestIconSide));
+    icon.setPointSize({static_cast<float>(whole.getWidth()), static_cast<float>(whole.getHeight())});
     const auto leftOf = [&](int column) { return column * whole.getWidth() / icon.getWidth(); };
     const auto topOf = [&](int row) { return row * whole.getHeight() / icon.getHeight(); };
     for (int row = 0; row < icon.getHeight(); ++row) {

@@ -28,10 +28,9 @@ struct APP_TYPE {
 
 using AppList = std::vector<APP_TYPE>;
 
-// Every app costs a download and the memory of an icon, and nobody scrolls past thirty shelves.
-inline constexpr std::size_t kMostApps = 180;
-// A longer text is no name and no URL, and reads as empty.
-inline constexpr std::size_t kLongestAppText = 2048;
+// Both lie far beyond any real catalogue, and bound what a broken server can cost. A longer text reads as empty.
+inline constexpr std::size_t kMostApps = 1000;
+inline constexpr std::size_t kLongestAppText = 64 << 10;
 
 // The first kMostApps apps of an answer, in its order. A missing or ill-typed member reads as 0 or as empty text.
 AppList readAppList(std::string_view body);

@@ -4,6 +4,7 @@
 
 #include "DataManager.h"
 #include "Game.h"
+#include "core/Chores.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "services/Server.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr const char* kIconPump = "http_request_node";
 constexpr float kPumpSeconds = 0.02f;
+// With icons of this many bytes in memory the pump rests, and the views fetch what they show.
+constexpr std::size_t kPumpedBytes = 48 << 20;
 // An answer up to this size is read within its frame.
 constexpr std::size_t kShortAnswer = 128 << 10;
 
@@ -74,10 +77,9 @@ bool AppManager::ishadValueFromVector(const AppList& apps, const APP_TYPE& app) 
 
 void AppManager::requestList(AppKind kind) {
     const Feed& feed = feedOf(kind);
-    if (ishadValueFromVector(appHttpTags, feed.listTag())) return;
+    if (!appHttpTags.insert(feed.listTag()).second) return;
     server().get(fmt::format("/port/api/appList?type={}", feed.type), feed.listTag(),
                  [this](HttpResponse response) { onResponseCallback(std::move(response)); });
-    appHttpTags.push_back(feed.listTag());
 }
 
 void AppManager::onResponseCallback(HttpResponse response) {
@@ -85,13 +87,13 @@ void AppManager::onResponseCallback(HttpResponse response) {
     if (feed == kFeeds.end()) return;
 
     if (!response.succeeded) {
-        std::erase(appHttpTags, response.tag);
+        appHttpTags.erase(response.tag);
         requestList(feed->kind);
         logFailure(response);
     } else if (response.body.size() <= kShortAnswer) {
         receiveList(*feed, readAppList(response.body));
     } else {
-        chores.add([this, feed, body = std::move(response.body)] {
+        chores().add([this, feed, body = std::move(response.body)] {
             return [this, feed, apps = readAppList(body)] { receiveList(*feed, apps); };
         });
     }
@@ -100,7 +102,8 @@ void AppManager::onResponseCallback(HttpResponse response) {
 void AppManager::receiveList(const Feed& feed, const AppList& apps) {
     if (this->*feed.arrived) return;
     this->*feed.arrived = !apps.empty();
-    for (const APP_TYPE& app : apps) receiveApp(feed, app);
+    std::set<std::string_view> links;
+    for (const APP_TYPE& app : apps) receiveApp(feed, app, !links.insert(app.app_link).second);
 
     if (feed.kind == AppKind::HuoBao) drawBadges();
     if (isTuiChu && isXin && isHuoBao) {
@@ -109,16 +112,15 @@ void AppManager::receiveList(const Feed& feed, const AppList& apps) {
     }
 }
 
-void AppManager::receiveApp(const Feed& feed, const APP_TYPE& app) {
+void AppManager::receiveApp(const Feed& feed, const APP_TYPE& app, bool isRepeat) {
     const bool installed = ishadValueFromVector(gameState().getAppList(), app.package);
     logNote("AppList : package_name = {} is {}", app.package, installed ? "installed" : "not installed");
 
-    AppList& list = this->*feed.apps;
     if (installed && app.package == getOwnPackage()) {
         selfRecommend = app.is_recommend;
         logNote("AppList : selfRecommend = {:d}", selfRecommend);
-    } else if (!installed && !ishadValueFromVector(list, app)) {
-        list.push_back(app);
+    } else if (!installed && !isRepeat) {
+        (this->*feed.apps).push_back(app);
         logNote("AppList : {}", feed.listTag());
         logNote("http {}_app name:{}\niamge:{}\nimage1:{}\nimage2:{}", feed.word, app.app_name, app.app_image,
                 app.ac_image1, app.ac_image2);
@@ -153,15 +155,14 @@ void AppManager::requestIcon(AppKind kind, int index) {
     const AppList& list = getList(kind);
     if (index < 0 || index >= std::ssize(list) || list[index].icon) return;
     const std::string tag = feedOf(kind).iconTag(list[index]);
-    if (ishadValueFromVector(pngHttpTags, tag)) return;
+    if (!pngHttpTags.insert(tag).second) return;
     http().send({.url = list[index].app_image, .tag = tag},
                 [this](HttpResponse response) { onResponseCallbackApp(std::move(response)); });
-    pngHttpTags.push_back(tag);
 }
 
 void AppManager::onResponseCallbackApp(HttpResponse response) {
     if (!response.succeeded) {
-        std::erase(pngHttpTags, response.tag);
+        pngHttpTags.erase(response.tag);
         return logFailure(response);
     }
     const bool small = isSmallIcon(response.body);
@@ -171,11 +172,12 @@ void AppManager::onResponseCallbackApp(HttpResponse response) {
     if (small) {
         decode()();
     } else {
-        chores.add(std::move(decode));
+        chores().add(std::move(decode));
     }
 }
 
 void AppManager::receiveIcon(const std::string& tag, const std::shared_ptr<const Image>& icon) {
+    iconBytes += icon->pixels().size_bytes();
     for (const Feed& feed : kFeeds) {
         for (APP_TYPE& app : this->*feed.apps) {
             if (app.icon || feed.iconTag(app) != tag) continue;
@@ -195,6 +197,7 @@ void AppManager::startIconPump() {
 
 // It asks for the same icon until that has come, so it never has more than one request out.
 void AppManager::pumpIcon() {
+    if (iconBytes >= kPumpedBytes) return;
     for (const Feed& feed : kFeeds) {
         const AppList& list = this->*feed.apps;
         for (int index = static_cast<int>(list.size()) - 1; index >= 0; --index) {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/Singleton.h"
 #include "io/Http.h"
 #include "services/promotion/AppList.h"
-#include "services/promotion/Chores.h"
 
 namespace bonbon {
 
@@ -68,7 +68,7 @@ private:
 
     void requestList(AppKind kind);
     void receiveList(const Feed& feed, const AppList& apps);
-    void receiveApp(const Feed& feed, const APP_TYPE& app);
+    void receiveApp(const Feed& feed, const APP_TYPE& app, bool isRepeat);
     void drawBadges();
 
     void receiveIcon(const std::string& tag, const std::shared_ptr<const engine::Image>& icon);
@@ -85,10 +85,10 @@ private:
     AppList huoBaoAppList;
     bool selfRecommend = true;  // what the lists say of this very app
     // The requests that were sent and have not failed.
-    std::vector<std::string> pngHttpTags;
-    std::vector<std::string> appHttpTags;
-    bool isFirst = true;  // no app wall has closed yet
-    Chores chores;
+    std::set<std::string> pngHttpTags;
+    std::set<std::string> appHttpTags;
+    std::size_t iconBytes = 0;  // of all that have come
+    bool isFirst = true;        // no app wall has closed yet
 };
 
 inline AppManager& promotedApps() {

@@ -161,7 +161,7 @@ bool AppView::hasBadge() const {
 
 void AppView::addIcon(Node& slot, const APP_TYPE& app, bool firstPass) {
     Node& label = part(slot, "name");
-    slots::showName(slot, label, app, slots::kLongName);
+    if (firstPass) slots::showName(slot, label, app, slots::kLongName);
     if (!app.icon) {
         slots::showSpinnerAt(*spinner, slot);
         promotedApps().requestIcon(isGengDuo ? AppKind::HuoBao : AppKind::Xin, getAppIndex());

@@ -58,8 +58,7 @@ void showSpinnerAt(Node& spinner, const Node& slot) {
 
 void showName(Node& slot, Node& label, const APP_TYPE& app, std::size_t longest) {
     slot.setName(app.app_name);
-    const std::string shown(wholeCharacters(mendUtf8(app.app_name), longest));
-    required<Label>(&label, label.getName()).setString(shown);
+    required<Label>(&label, label.getName()).setString(std::string(wholeCharacters(app.app_name, longest)));
 }
 
 Sprite& addIcon(Node& frame, const APP_TYPE& app, float bleed) {

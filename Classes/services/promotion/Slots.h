@@ -11,9 +11,9 @@
 namespace bonbon::slots {
 
 inline constexpr const char* kSpinner = "app_loading";
-// The lengths to which a name is cut, in bytes.
+// The lengths to which a name is cut, in bytes. The long one only keeps a page of text out of a name tag.
 inline constexpr std::size_t kShortName = 18;
-inline constexpr std::size_t kLongName = 120;
+inline constexpr std::size_t kLongName = 160;
 
 // Without a server nothing is on its way, and nothing is shown as if it were.
 bool areAppsComing();

@@ -28,7 +28,7 @@ TEST(AppListReader, TrustsNoShapeAndNoType) {
     }
     const AppList apps = readAppList(R"({"data":{"apps":[7, null,
         {"app_id":"3", "app_name":5, "is_recommend":"1", "app_link":")" +
-                                     std::string(5000, 'x') + R"("},
+                                     std::string(kLongestAppText + 1, 'x') + R"("},
         {"app_id":4, "app_name":"N", "app_link":"l?package=p", "ac_image1":"1", "ac_image2":"2", "is_recommend":-2}]}})");
     ASSERT_EQ(apps.size(), 2u);
     EXPECT_THAT(apps[0], testing::FieldsAre(0, "", "", "", "", "", nullptr, false, ""));
@@ -93,6 +93,18 @@ TEST_F(AppLists, AFailureIsRetriedOnceASecondButGarbageIsFinal) {
     EXPECT_FALSE(promotedApps().getIsHuoBao());
     EXPECT_EQ(countRequests(pathOf(AppKind::HuoBao)), 1);
     EXPECT_EQ(find("http_request_node"), nullptr);
+}
+
+TEST_F(AppLists, ALongCatalogueWithLongLinksComesWhole) {
+    const std::string link = "l?trail=" + std::string(5000, 'x') + "&package=far";
+    Texts apps = appsNamed("h", 400);
+    apps.push_back(R"({"app_link":")" + link + R"("})");
+    offer(AppKind::HuoBao, apps);
+    launchOnline();
+    reportInstalled();
+    ASSERT_TRUE(waitFor([] { return promotedApps().getIsHuoBao(); }));
+    ASSERT_EQ(promotedApps().getList(AppKind::HuoBao).size(), apps.size());
+    EXPECT_EQ(promotedApps().getList(AppKind::HuoBao).back().package, "far");
 }
 
 TEST_F(AppLists, TenThousandAppsAreCutShortAndFetchedOneAtATime) {

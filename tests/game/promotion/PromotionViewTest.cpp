@@ -154,7 +154,7 @@ TEST_F(Promotion, HostileNamesAndIconsNeitherBreakTheWallNorKeepItOpen) {
     const std::vector<Node*> slots = childOf(wall, "xin").getChildren();
     EXPECT_THAT(shownIn(childOf(wall, "xin")), ElementsAre("close", "bad\xff", "gengduo"));
     EXPECT_EQ(childOf<Label>(*slots[1], "name").getString(), "bad\uFFFD");
-    EXPECT_EQ(childOf(*slots[0], "kuang").getChildren()[1]->getScaleX(), 1) << "an empty icon is not stretched";
+    EXPECT_EQ(childOf(*slots[0], "kuang").getChildren().at(0)->getScaleX(), 1) << "an empty icon is not stretched";
     EXPECT_LT((middleOf(*findPicture(kSpinner)) - middleOf(*slots[3])).length(), 1);
 
     tap(*slots[0]);
