@@ -157,6 +157,7 @@ void BRELKAMOZhiZuoTangJiangView::startStirring(const Node& stick) {
     stirrer().setVisible(true);
     for (Node* each : sticks()) effects().removeToolEffect(*each);
     sounds().playAddTool();
+    stirrer().setRotation(0);
     setClickNode(&stirrer());
 }
 
