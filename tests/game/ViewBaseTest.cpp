@@ -218,6 +218,53 @@ TEST_F(Views, EffectsLeaveThingsWhereTheyWere) {
     EXPECT_LT(item.getPosition().length() + shadow.getPosition().length(), 0.01f);
 }
 
+TEST_F(Views, AToolComesFromTheNearerSideAndLeavesByWhereItStandsInTheLayout) {
+    const float width = windowSize().width;
+    const struct {
+        float x;
+        bool comesFromRight;
+        bool leavesToRight;
+    } cases[] = {{width / 2, true, true}, {width / 2 - 1, false, true}, {512, false, true}, {511, false, false}};
+    for (const auto& [x, comesFromRight, leavesToRight] : cases) {
+        SCOPED_TRACE(x);
+        Node& tool = scene().add<Node>();
+        tool.setPosition({x, 100});
+        tool.setVisible(false);
+
+        effects().addToolEffect(tool);
+        EXPECT_TRUE(tool.isVisible());
+        EXPECT_EQ(tool.getX(), comesFromRight ? x + width : x - width);
+        wait(0.9f);
+        EXPECT_NEAR(tool.getX(), x, 0.01f);
+
+        effects().removeToolEffect(tool);
+        wait(1.1f);
+        EXPECT_NEAR(tool.getX(), leavesToRight ? x + 1024 : x - 1024, 0.01f);
+        EXPECT_FALSE(tool.isVisible());
+    }
+}
+
+TEST_F(Views, AHandPointsAtThePlaceOfItsTargetThatItIsAskedFor) {
+    Node& target = scene().add<Node>();
+    target.setContentSize({100, 60});
+    target.setScale(2);
+    target.setPosition({300, 200});
+    const struct {
+        Vec2 anchor;
+        HEADPOSITION place;
+        Vec2 point;
+    } cases[] = {
+        {{0, 0}, HEADPOSITION::Centre, {400, 260}},           {{0, 0}, HEADPOSITION::RightMiddle, {500, 260}},
+        {{0, 0}, HEADPOSITION::Anchor, {300, 200}},           {{0.5f, 0.5f}, HEADPOSITION::Centre, {300, 200}},
+        {{0.5f, 0.5f}, HEADPOSITION::BottomLeft, {200, 140}}, {{0.5f, 0.5f}, HEADPOSITION::RightMiddle, {400, 200}},
+    };
+    for (const auto& [anchor, place, point] : cases) {
+        target.setAnchor(anchor);
+        hands().addClickHead(target, place);
+        EXPECT_LT((node("click_head").getWindowPosition() - point).length(), 0.01f) << point;
+    }
+}
+
 TEST_F(Views, HintsReplaceEachOtherButSeveralHandsStay) {
     const auto count = [](const char* name) { return childrenNamed(effectLayer(), name).size(); };
     const Node& first = addNamed(scene(), "bag", 1);
