@@ -1,6 +1,7 @@
 #include "BaseView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "graphics/Image.h"
 
@@ -96,7 +97,8 @@ bool BaseView::getIsClickColor(const Node* node, const std::string& imageFile, V
     if (!node || !node->getBoundingBox().contains(node->toParent(point))) return false;
     const Image image = Image::load(imageFile);
     const Vec2 centre = node->toLocal(point);
-    const auto toPixels = [&](float points) { return static_cast<int>(std::floor(points) * image.getDensity()); };
+    // Cut towards zero, so that a sample just left of the picture's edge still reads its first column.
+    const auto toPixels = [&](float points) { return static_cast<int>(std::trunc(points) * image.getDensity()); };
 
     int solid = 0;
     for (float dx = -kReach; dx < kReach; ++dx) {

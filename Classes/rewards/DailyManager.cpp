@@ -19,8 +19,9 @@ int dayOfMonth() {
 
 void DailyManager::openDaily(int day) {
     DAILY_TYPE* reward = findRecord(days, day);
-    if (!reward || reward->opened) return;
+    if (!reward) return;
     reward->opened = true;
+    // Always, because the day stamp has changed with it.
     savedState().writeLocal_Daily();
 }
 

@@ -147,6 +147,14 @@ TEST_F(Rewards, EachNewDayOpensTheNextRewardAndTheEighthStartsAgain) {
     }
 }
 
+TEST_F(Rewards, TheFirstDayIsStoredEvenWhenItsRewardWasAlreadyOpen) {
+    storeOpened("daily", {1});
+    launch();
+    EXPECT_TRUE(dailyRewards().openDailyView());
+    EXPECT_EQ(Settings().getInt("dailyTime"), today());
+    EXPECT_EQ(openedOnDisk("daily"), std::vector{1});
+}
+
 TEST_P(RewardScreens, TheDailyBoardGoesOnFromWhatWasStored) {
     storeOpened("daily", {1, 2, 3});
     settings().setInt("dailyTime", anotherDay());

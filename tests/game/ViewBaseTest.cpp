@@ -152,6 +152,19 @@ TEST_F(Views, OnlyWhatShowsCanBeHit) {
     EXPECT_FALSE(BaseView::getIsClickNode(&target, {10, 10}));
 }
 
+TEST_F(Views, APixelTestCountsTheSamplesThatFallOnThePicture) {
+    Sprite& solid = scene().add<Sprite>("hei.png");
+    ASSERT_EQ(solid.getContentSize(), (Size{10, 10}));
+    const auto hit = [&](Vec2 local) { return BaseView::getIsClickColor(&solid, "hei.png", solid.toWindow(local)); };
+
+    // A square of 6 x 6 samples round the point, from 3 before it to 2 after it, of which 30 must be solid.
+    EXPECT_TRUE(hit({5, 5}));
+    EXPECT_TRUE(hit({1.5f, 5}));   // the column at -0.5 is read as column 0: 5 columns are on the picture
+    EXPECT_FALSE(hit({0.5f, 5}));  // 4 columns are
+    EXPECT_FALSE(hit({5, 1.5f}));  // half the rows fall below it
+    EXPECT_FALSE(hit({5, 11}));    // outside the node's box
+}
+
 TEST_F(Views, EveryKindOfPopupComesToRestAndGoesOnTime) {
     for (const auto& [type, steps] :
          {std::pair{ADD_UI_TYPE::Pop, 30}, {ADD_UI_TYPE::Cascade, 66}, {ADD_UI_TYPE::Spin, 30}}) {

@@ -47,8 +47,8 @@ void leave(Node& popup) {
 
 void onBackKey() {
     Node& scene = runningScene();
-    if (auto* wall = dynamic_cast<AppView*>(scene.getChildByName(kWall))) {
-        wall->closeView();
+    if (Node* wall = scene.getChildByName(kWall)) {
+        if (auto* appWall = dynamic_cast<AppView*>(wall)) appWall->closeView();
     } else if (!scene.getChildByName(kExitDialog)) {
         scene.add<TuiChuView>();
     }
