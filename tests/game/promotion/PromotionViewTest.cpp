@@ -95,11 +95,20 @@ TEST_F(Promotion, TheExitDialogWaitsForThreeDifferentAppsAndOpensTheTappedOne) {
     EXPECT_TRUE(findPicture(kSpinner));
     EXPECT_FALSE(findPicture("apps/exit_girl.png"));
 
+    // A layout with a fourth slot still shows three apps.
+    Node& row = node("gengduo");
+    Node& fourth = row.add<Node>();
+    fourth.setTag(3);
+    fourth.setVisible(false);
+    fourth.add<Label>().setName("name");
+    node("loading_node").add<Node>().setTag(3);
+
     reportInstalled();
-    const Node& row = node("gengduo");
-    ASSERT_TRUE(waitFor([&] { return shownIn(row).size() == 3; }));
+    waitForAllIcons();
+    wait(0.5f);
     const Texts shown = shownIn(row);
     EXPECT_THAT(std::set(shown.begin(), shown.end()), testing::AllOf(SizeIs(3), Each(StartsWith("e"))));
+    EXPECT_FALSE(fourth.isVisible());
     EXPECT_FALSE(findPicture(kSpinner));
 
     const Node& slot = *row.getChildren()[2];
