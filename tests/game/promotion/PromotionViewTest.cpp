@@ -216,8 +216,13 @@ TEST_F(Promotion, TheTitleButtonBringsThreeAppsAndOpensTheWall) {
     headless.takeEvents();
     tap(*column.getChildren()[0]);
     tap(childTagged(childOf(face, "anzhuang_root"), 2));
-    EXPECT_THAT(takeCallsWithArguments(),
-                ElementsAre("onApp l?package=p." + shownIn(column)[0], "onApp l?package=p." + shownIn(column)[2]));
+    // An icon itself comes before any play button that lies on it.
+    Node& firstButton = childTagged(childOf(face, "anzhuang_root"), 0);
+    firstButton.setPosition(column.getChildren()[1]->getPosition());
+    tap(firstButton);
+    const Texts shown = shownIn(column);
+    EXPECT_THAT(takeCallsWithArguments(), ElementsAre("onApp l?package=p." + shown[0], "onApp l?package=p." + shown[2],
+                                                      "onApp l?package=p." + shown[1]));
     tap(face);
     EXPECT_NE(find("app_view"), nullptr);
 }
