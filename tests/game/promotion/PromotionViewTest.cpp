@@ -143,8 +143,12 @@ TEST_F(Promotion, TheWallShelvesBadgesScrollsAndOpensApps) {
     tap(*layerOf(wall, 2).getChildren()[5]);
     EXPECT_THAT(takeCallsWithArguments(), ElementsAre("onApp l?package=p.n1", "onApp l?package=p.h15"));
 
-    tap(childOf(wall, "close"));
-    wait(0.85f);
+    Node& close = childOf(wall, "close");
+    close.setScale(0.8f);
+    tap(close);
+    wait(0.35f);
+    EXPECT_EQ(close.getScaleY(), 0.8f) << "the squashed button comes back to its own size";
+    wait(0.5f);
     EXPECT_EQ(find("app_view"), nullptr);
     EXPECT_THAT(shownIn(childOf(scene().add<AppView>(), "xin")), Contains("n12")) << "a later wall fills at once";
 }
