@@ -143,8 +143,10 @@ void SDKManager::onApp(const std::string& appLink, const std::string& packageNam
     }
 }
 
+// Any answer but a language's number leaves the language as it is.
 void SDKManager::getLanguage() {
-    if (const std::optional<int> number = askNumber("getLanguage")) languages().applyLanguageNumber(*number);
+    const int number = askNumber("getLanguage").value_or(0);
+    if (number >= 1 && number <= LanguageManager::kLanguageCount) languages().applyLanguageNumber(number);
 }
 
 }  // namespace bonbon

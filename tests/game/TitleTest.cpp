@@ -130,10 +130,19 @@ TEST_F(LanguageChoice, EveryNameHasItsGlyphsAndFitsItsEntry) {
     }
 }
 
-TEST_F(LanguageChoice, TheAutomaticEntrySavesTheSystemsAnswer) {
+TEST_F(LanguageChoice, TheAutomaticEntrySavesTheSystemsAnswerAndNoOtherNumber) {
     headless.java().setAnswer("getLanguage", "9");
     tapBubble(LANGUAGE_TYPE::English);
     tap(entry(LANGUAGE_TYPE::System));
+    EXPECT_EQ(settings().getInt("language"), 9);
+
+    for (const char* answer : {"0", "14", "-2", "French"}) {
+        headless.java().setAnswer("getLanguage", answer);
+        takeJavaCalls();
+        languages().setCurrentLanguage(LANGUAGE_TYPE::System);
+        EXPECT_EQ(languages().getCurrentLanguage(), LANGUAGE_TYPE::French) << answer;
+        EXPECT_THAT(takeJavaCalls(), ElementsAre("getLanguage")) << answer;
+    }
     EXPECT_EQ(settings().getInt("language"), 9);
 }
 

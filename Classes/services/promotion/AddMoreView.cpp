@@ -1,5 +1,7 @@
 #include "services/promotion/AddMoreView.h"
 
+#include <algorithm>
+
 #include "core/Random.h"
 
 namespace bonbon {
@@ -63,14 +65,17 @@ void AddMoreView::wobbleInTurn() {
     for (Node* slot : getSlots()) slot->run(sequence(delay(turn++), wobble));
 }
 
+// Any icon before any play button.
 bool AddMoreView::onTouchBegan(const Touch& touch) {
-    for (Node* slot : getSlots()) {
-        if (!getIsClickNodeCircle(slot, touch.location, kTouchDiameter) && !hits(touch, partOf(*slot, kInstallButtons)))
-            continue;
-        setClickNode(slot);
-        return true;
+    const std::vector<Node*> column = getSlots();
+    auto pressed = std::ranges::find_if(
+        column, [&](const Node* slot) { return getIsClickNodeCircle(slot, touch.location, kTouchDiameter); });
+    if (pressed == column.end()) {
+        pressed =
+            std::ranges::find_if(column, [&](const Node* slot) { return hits(touch, partOf(*slot, kInstallButtons)); });
     }
-    return false;
+    setClickNode(pressed == column.end() ? nullptr : *pressed);
+    return getClickNode() != nullptr;
 }
 
 void AddMoreView::onTouchEnded(const Touch&) {

@@ -199,7 +199,8 @@ void AppView::onTouchMoved(const Touch& touch) {
 
 void AppView::onTouchEnded(const Touch& touch) {
     if (isClickNode("close")) {
-        effects().playToFlatToInit(*getClickNode());
+        Node& button = *getClickNode();
+        effects().playToFlatToInit(button, button.getScaleX(), button.getScaleY());
         return closeView();
     }
     scrollView->onTouchEnded(touch);

@@ -12,6 +12,8 @@ constexpr const char* kLayout = "apps/tuichu_heng.csb";
 constexpr const char* kSlots = "gengduo";
 constexpr const char* kSpinners = "loading_node";
 constexpr int kPollTag = 1201;
+// However many slots the layout has.
+constexpr int kAppsShown = 3;
 
 }  // namespace
 
@@ -55,7 +57,7 @@ void TuiChuView::addIcon(Node& slot, const APP_TYPE& app) {
     slots::showName(slot, slots::part(slot, "name"), app, slots::kLongName);
     slots::addIcon(slot, app);
     childTagged(widget(kSpinners), slot.getTag()).removeFromParent();
-    addIcon();
+    if (iconCount < kAppsShown) addIcon();
 }
 
 void TuiChuView::onEnter() {

@@ -95,11 +95,20 @@ TEST_F(Promotion, TheExitDialogWaitsForThreeDifferentAppsAndOpensTheTappedOne) {
     EXPECT_TRUE(findPicture(kSpinner));
     EXPECT_FALSE(findPicture("apps/exit_girl.png"));
 
+    // A layout with a fourth slot still shows three apps.
+    Node& row = node("gengduo");
+    Node& fourth = row.add<Node>();
+    fourth.setTag(3);
+    fourth.setVisible(false);
+    fourth.add<Label>().setName("name");
+    node("loading_node").add<Node>().setTag(3);
+
     reportInstalled();
-    const Node& row = node("gengduo");
-    ASSERT_TRUE(waitFor([&] { return shownIn(row).size() == 3; }));
+    waitForAllIcons();
+    wait(0.5f);
     const Texts shown = shownIn(row);
     EXPECT_THAT(std::set(shown.begin(), shown.end()), testing::AllOf(SizeIs(3), Each(StartsWith("e"))));
+    EXPECT_FALSE(fourth.isVisible());
     EXPECT_FALSE(findPicture(kSpinner));
 
     const Node& slot = *row.getChildren()[2];
@@ -134,8 +143,12 @@ TEST_F(Promotion, TheWallShelvesBadgesScrollsAndOpensApps) {
     tap(*layerOf(wall, 2).getChildren()[5]);
     EXPECT_THAT(takeCallsWithArguments(), ElementsAre("onApp l?package=p.n1", "onApp l?package=p.h15"));
 
-    tap(childOf(wall, "close"));
-    wait(0.85f);
+    Node& close = childOf(wall, "close");
+    close.setScale(0.8f);
+    tap(close);
+    wait(0.35f);
+    EXPECT_EQ(close.getScaleY(), 0.8f) << "the squashed button comes back to its own size";
+    wait(0.5f);
     EXPECT_EQ(find("app_view"), nullptr);
     EXPECT_THAT(shownIn(childOf(scene().add<AppView>(), "xin")), Contains("n12")) << "a later wall fills at once";
 }
@@ -207,8 +220,13 @@ TEST_F(Promotion, TheTitleButtonBringsThreeAppsAndOpensTheWall) {
     headless.takeEvents();
     tap(*column.getChildren()[0]);
     tap(childTagged(childOf(face, "anzhuang_root"), 2));
-    EXPECT_THAT(takeCallsWithArguments(),
-                ElementsAre("onApp l?package=p." + shownIn(column)[0], "onApp l?package=p." + shownIn(column)[2]));
+    // An icon itself comes before any play button that lies on it.
+    Node& firstButton = childTagged(childOf(face, "anzhuang_root"), 0);
+    firstButton.setPosition(column.getChildren()[1]->getPosition());
+    tap(firstButton);
+    const Texts shown = shownIn(column);
+    EXPECT_THAT(takeCallsWithArguments(), ElementsAre("onApp l?package=p." + shown[0], "onApp l?package=p." + shown[2],
+                                                      "onApp l?package=p." + shown[1]));
     tap(face);
     EXPECT_NE(find("app_view"), nullptr);
 }
