@@ -1,13 +1,10 @@
 #include "sdl/Heap.h"
 
 #include <malloc.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
-#include <memory>
 
 namespace platform {
 
@@ -22,26 +19,14 @@ double residentBytes() {
 
 namespace {
 
-constexpr std::size_t kMegabyte = 1 << 20;
-constexpr std::size_t kHeapBytes = 256 * kMegabyte;  // addresses only, until they are used
-constexpr double kMostSpareBytes = 4 * kMegabyte;
-constexpr int kUsualMappings = 65536;
+constexpr double kMostSpareBytes = 4 << 20;
 
 }  // namespace
 
-// Fresh memory in small pages can cost more than decoding the picture that fills it; in huge pages it is almost free.
-// So all threads share one heap, which is stretched here and marked for huge pages.
+// Software OpenGL draws on threads of its own, and so do the decoding workers. Given a heap each, they would each keep
+// what they have freed, and pictures come and go by the megabyte; one heap for all keeps the process near what it uses.
 void prepareHeap() {
     mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_MAX, 0);
-    const auto stretch = std::make_unique_for_overwrite<char[]>(kHeapBytes);
-    // Without something beyond the stretch the heap would shrink back, and lose the mark.
-    [[maybe_unused]] static void* const volatile peg = std::malloc(4 * kMegabyte);
-    mallopt(M_MMAP_MAX, kUsualMappings);
-
-    void* start = stretch.get();
-    std::size_t length = kHeapBytes;
-    if (std::align(sysconf(_SC_PAGESIZE), 1, start, length)) madvise(start, length, MADV_HUGEPAGE);
 }
 
 void releaseSpareMemory() {
