@@ -133,15 +133,16 @@ void Texture::prepareFor(const DrawList& list) {
     }
 
     // Room is made first, so that the new pictures take over the memory of the old.
-    if (held > kHeldBudget) std::ranges::sort(idle, {}, &Texture::shownTurn);
-    for (auto oldest = idle.begin(); oldest != idle.end() && held > kHeldBudget; ++oldest) {
+    const std::size_t budget = getHeldBudget();
+    if (held > budget) std::ranges::sort(idle, {}, &Texture::shownTurn);
+    for (auto oldest = idle.begin(); oldest != idle.end() && held > budget; ++oldest) {
         held -= (*oldest)->getByteCount();
         (*oldest)->surface.reset();
         (*oldest)->decoding.reset();
     }
     std::ranges::sort(covered, std::greater(), &Texture::wantedTurn);
     for (Texture* topmost : covered) {
-        if (held + topmost->getByteCount() > kHeldBudget) continue;
+        if (held + topmost->getByteCount() > budget) continue;
         held += topmost->getByteCount();
         coming.push_back(topmost);
     }
@@ -161,6 +162,12 @@ bool Texture::uploadOneAhead() {
 
 std::size_t Texture::countBytes() {
     return liveBytes;
+}
+
+std::size_t Texture::getHeldBudget() {
+    const float density = host().renderer ? host().renderer->getDensity() : 1;
+    const Size window = host().windowSize * density;
+    return kScreenBudget + 2 * sizeof(Colour) * static_cast<std::size_t>(window.width * window.height);
 }
 
 std::size_t Texture::countHeldBytes() {

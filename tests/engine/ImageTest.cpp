@@ -131,7 +131,7 @@ TEST_F(ImageTest, TexturesAreSharedUntilForgottenAndPurgedOnlyWhenUnused) {
 TEST_F(ImageTest, PicturesThatAreNotShownGiveUpTheirPixelsAndGetThemBack) {
     constexpr int kSide = 1500;
     constexpr std::size_t kBytes = kSide * kSide * sizeof(Colour);
-    constexpr int kCount = Texture::kHeldBudget / kBytes + 2;
+    const int kCount = Texture::getHeldBudget() / kBytes + 2;
     const auto inkOf = [](int number) { return Colour{static_cast<std::uint8_t>(40 * number), 90, 200}; };
     for (int number = 0; number < kCount; ++number) {
         const std::string bytes = encodePng(Image(kSide, kSide, inkOf(number)));
@@ -144,7 +144,7 @@ TEST_F(ImageTest, PicturesThatAreNotShownGiveUpTheirPixelsAndGetThemBack) {
         Node& sprite = *scene().getChildren()[turn % kCount];
         sprite.setVisible(true);
         EXPECT_EQ(headless.screenshot().at(10, 10), inkOf(turn % kCount));
-        EXPECT_LE(Texture::countHeldBytes(), Texture::kHeldBudget);
+        EXPECT_LE(Texture::countHeldBytes(), Texture::getHeldBudget());
         sprite.setVisible(false);
     }
 
