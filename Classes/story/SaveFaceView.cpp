@@ -86,8 +86,8 @@ void SaveFaceView::onSaveFaceBRELKAMO(int slot) {
 bool SaveFaceView::addSaveFaceBRELKAMO(int slot) {
     const std::filesystem::path path = facePath(slot);
     const Placement placement = Placement::load(slot);
-    // Decoded in full, because a file that is cut short still tells its size, and would leave her without a face.
-    if (!placement.isUsable() || Image::decode(readFile(path).value_or("")).isEmpty()) return false;
+    // A file that was cut short would leave her without a face. Its checksums tell, without decoding a window's pixels.
+    if (!placement.isUsable() || !Image::isWholePng(readFile(path).value_or(""))) return false;
 
     Sprite& face = part("face");
     face.removeAllChildren();

@@ -35,6 +35,10 @@ Image Image::decode(std::string_view bytes) {
     return image.isEmpty() ? decodeJpeg(bytes) : std::move(image);
 }
 
+bool Image::isWholePng(std::string_view bytes) {
+    return inspectPng(bytes).has_value();
+}
+
 bool Image::savePng(const std::filesystem::path& path) const {
     const std::string bytes = isEmpty() ? std::string() : encodePng(*this);
     if (bytes.empty()) {

@@ -24,6 +24,8 @@ public:
     static Image load(const std::string& file);
     // PNG or JPEG. Anything else, and anything larger than kLargestSide, gives an empty image.
     static Image decode(std::string_view bytes);
+    // Whether the bytes are a whole PNG of an allowed size, by its checksums. No pixels are decoded.
+    static bool isWholePng(std::string_view bytes);
     // The old file or the new one, never half of it.
     [[nodiscard]] bool savePng(const std::filesystem::path& path) const;
 
