@@ -22,6 +22,7 @@ bool isInExistingFolder(const std::filesystem::path& file) {
 
 RenderTexture& PrintScreenManager::printScreen() {
     saved = false;
+    writing.reset();
     if (!screenTexture) screenTexture = hold(make<RenderTexture>(windowSize()));
     screenTexture->capture({&mainLayer(), &uiLayer()});
     return *screenTexture;
@@ -38,21 +39,29 @@ void PrintScreenManager::sendEmailPrintScreen() {
 }
 
 void PrintScreenManager::beginSavePrintScreen() {
-    if (!saved) saved = writePicture();
-    if (saved) runningScene().after(0.3f, [this] { savePrintScreening(); });
+    if (!saved && !writing) writing = startWriting();
+    if (saved || writing) runningScene().after(0.3f, [this] { savePrintScreening(); });
 }
 
-void PrintScreenManager::savePrintScreening() const {
-    host().java->call({kPictureHelper, saveMode == SaveMode::Album ? "savePrintScreen" : "sendEmailPrintScreen"});
+void PrintScreenManager::savePrintScreening() {
+    if (writing) {
+        saved = writing->finish();
+        if (!saved) logProblem("The photo was not saved to {}", writing->getPath().string());
+        writing.reset();
+    }
+    if (saved)
+        host().java->call({kPictureHelper, saveMode == SaveMode::Album ? "savePrintScreen" : "sendEmailPrintScreen"});
 }
 
-bool PrintScreenManager::writePicture() const {
-    if (!screenTexture) return false;
+std::optional<PendingPng> PrintScreenManager::startWriting() const {
+    if (!screenTexture) return std::nullopt;
     const std::filesystem::path path = host().java->ask({kPictureHelper, "getSDPictures"}).value_or("");
-    if (path.empty()) return false;
-    if (isInExistingFolder(path) && screenTexture->printSaveToFile(path)) return true;
-    logProblem("The photo was not saved to {}", path.string());
-    return false;
+    if (path.empty()) return std::nullopt;
+    if (!isInExistingFolder(path)) {
+        logProblem("The photo was not saved to {}", path.string());
+        return std::nullopt;
+    }
+    return std::optional<PendingPng>(std::in_place, screenTexture->readImage(), path);
 }
 
 }  // namespace bonbon

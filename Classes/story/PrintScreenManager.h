@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "Game.h"
 #include "core/Singleton.h"
+#include "graphics/PendingPng.h"
 #include "graphics/RenderTexture.h"
 
 namespace bonbon {
@@ -15,17 +18,19 @@ public:
 
     void savePrintScreen();
     void sendEmailPrintScreen();
-    // Writes the picture, unless it has been written, and a moment later calls savePrintScreening().
+    // Starts writing the picture, unless it has been written, and a moment later calls savePrintScreening().
     void beginSavePrintScreen();
-    // Tells the Java side that the file is ready.
-    void savePrintScreening() const;
+    // Finishes writing the picture, and tells the Java side that the file is ready.
+    void savePrintScreening();
 
 private:
     enum class SaveMode { Album = 1, Email };
 
-    bool writePicture() const;
+    // A photo of a large window takes longer to compress than a frame lasts, so it is done in that moment.
+    std::optional<PendingPng> startWriting() const;
 
     Held<RenderTexture> screenTexture;
+    std::optional<PendingPng> writing;
     bool saved = false;
     SaveMode saveMode = SaveMode::Album;
 };
