@@ -18,12 +18,8 @@ using namespace engine;
 void timeCanvas() {
     constexpr int kSide = 500;
     const Image canvas(kSide, kSide, {240, 90, 150, 120});
-    const auto texture = Texture::from(canvas);
-    const double time = medianMilliseconds(201, [&] {
-        texture->update(canvas);
-        texture->prepareSurface();
-    });
-    fmt::print("update and upload a canvas of {0} x {0}: {1:.3f} ms\n", kSide, time);
+    const double time = medianMilliseconds(201, [&] { Texture::from(canvas)->prepareSurface(); });
+    fmt::print("make and upload a canvas of {0} x {0}: {1:.3f} ms\n", kSide, time);
 }
 
 void timeText() {

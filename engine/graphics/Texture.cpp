@@ -176,18 +176,6 @@ std::size_t Texture::countHeldBytes() {
     return bytes;
 }
 
-void Texture::update(const Image& image) {
-    if (image.getWidth() != width || image.getHeight() != height) {
-        logProblem("a texture of {} x {} cannot show an image of {} x {}", width, height, image.getWidth(),
-                   image.getHeight());
-        return;
-    }
-    encoded.clear();
-    decoding.reset();
-    waitingImage = image;
-    opaque = false;
-}
-
 void Texture::render(const DrawList& list) {
     if (isEmpty()) {
         return;

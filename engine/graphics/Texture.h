@@ -50,8 +50,6 @@ public:
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
-    // New pixels for a texture that was made from an image of the same size.
-    void update(const Image& image);
     // For a texture that began blank.
     void render(const DrawList& list);
     // For one that began blank or comes from a PNG file.

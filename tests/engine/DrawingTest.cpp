@@ -67,7 +67,7 @@ TEST_F(DrawingTest, APictureStandsUprightOnExactPixelsAndFollowsItsImage) {
     // A picture that was opaque must start blending.
     addBlock(scene(), {{}, kWindow}, kGreen).setZ(-1);
     image.at(0, 0) = kClear;
-    sprite.getTexture()->update(image);
+    sprite.setTexture(Texture::from(image));
     EXPECT_THAT(shownAt(29, 29), IsAbout(kGreen));
 }
 
@@ -103,7 +103,7 @@ TEST_F(DrawingTest, OnlyABackdropThatReallyCoversTheWindowSparesDrawingWhatIsUnd
     cover.setRotation(20);
     EXPECT_EQ(shownAt(2, 2), kRed);
     cover.setRotation(0);
-    cover.getTexture()->update(Image(kWindow.width, kWindow.height));
+    cover.setTexture(Texture::from(Image(kWindow.width, kWindow.height)));
     EXPECT_EQ(shownAt(2, 2), kRed);
 }
 
@@ -136,7 +136,7 @@ TEST_F(DrawingTest, FineStripesShownSmallStayAnEvenGreyAsTheyMove) {
         sprite.setPosition({x, 40});
         EXPECT_THAT(shownAt(40, 40), IsAbout(Colour{128, 128, 128})) << x;
     }
-    sprite.getTexture()->update(Image(200, 200, kRed));
+    sprite.setTexture(Texture::from(Image(200, 200, kRed)));
     EXPECT_EQ(shownAt(40, 40), kRed);
 }
 
