@@ -28,6 +28,10 @@ RenderTexture& PrintScreenManager::printScreen() {
     return *screenTexture;
 }
 
+void PrintScreenManager::letGoOfPicture() {
+    if (screenTexture) screenTexture->letGo();
+}
+
 void PrintScreenManager::savePrintScreen() {
     saveMode = SaveMode::Album;
     beginSavePrintScreen();

@@ -15,6 +15,8 @@ public:
     // The screen and its popups, without the persistent buttons, the effect layer or the banner. It is the same node
     // every time.
     RenderTexture& printScreen();
+    // Once the photo has been looked at, its window-size picture need not be kept.
+    void letGoOfPicture();
 
     void savePrintScreen();
     void sendEmailPrintScreen();

@@ -80,6 +80,7 @@ void PrintScreenView::flyOut() {
 }
 
 void PrintScreenView::close() {
+    screenshots().letGoOfPicture();
     uiLayer().removeHideBannerUI(*this);
     mainLayer().tellScreen("game_system_jietu");
 }

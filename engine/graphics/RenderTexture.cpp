@@ -20,6 +20,10 @@ void RenderTexture::capture(std::initializer_list<Node*> nodes) {
     picture.render(list);
 }
 
+void RenderTexture::letGo() {
+    setTexture(Texture::blank(getTexture()->getSize(), host().renderer->getDensity()));
+}
+
 Image RenderTexture::readImage() const {
     return getTexture()->readImage();
 }

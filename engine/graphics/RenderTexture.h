@@ -15,6 +15,8 @@ public:
 
     // Clears the picture and draws the nodes into it, in order, each where it stands in the window.
     void capture(std::initializer_list<Node*> nodes);
+    // Gives up the picture's pixels until the next capture.
+    void letGo();
 
     Image readImage() const;
     [[nodiscard]] bool printSaveToFile(const std::filesystem::path& fullPath) const;
