@@ -9,7 +9,9 @@
 #include "graphics/Codecs.h"
 
 // Pictures are saved in the middle of play, so time counts for more than size. libpng compresses on one thread, which
-// takes several frames for a photo; here bands of rows are compressed side by side and joined into one stream.
+// takes several frames for a photo; here bands of rows are compressed side by side and joined into one stream. The
+// saved face is read back in play too, and zlib is slow to unpack runs that repeat the byte before, so they are not
+// sought.
 namespace engine {
 namespace {
 
@@ -53,7 +55,8 @@ void filterRow(const Image& image, int row, std::vector<Bytef>& line) {
 
 Band compressRows(const Image& image, int first, int end) {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, kMemoryLevel, Z_RLE) != Z_OK) return {};
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
 
     Band band;
     std::vector<Bytef> line(1 + image.getWidth() * sizeof(Colour));
