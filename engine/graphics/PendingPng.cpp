@@ -7,19 +7,20 @@
 namespace engine {
 
 PendingPng::PendingPng(Image image, std::filesystem::path path)
-    : path(std::move(path)), compressing(std::async(std::launch::async, [image = std::move(image)] {
-          return image.isEmpty() ? std::string() : encodePng(image);
+    : path(std::move(path)), writing(std::async(std::launch::async, [image = std::move(image), to = this->path] {
+          const std::string bytes = image.isEmpty() ? std::string() : encodePng(image);
+          if (bytes.empty()) return std::string("there is no picture to save");
+          const std::error_code error = replaceFile(to, bytes);
+          return error ? error.message() : std::string();
       })) {}
 
 bool PendingPng::finish() {
-    if (!compressing.valid()) return written;
-    const std::string bytes = compressing.get();
-    if (bytes.empty()) {
-        logProblem("{}: there is no picture to save", path.string());
-        return false;
+    if (!written) {
+        const std::string problem = writing.get();
+        if (!problem.empty()) logProblem("cannot write {}: {}", path.string(), problem);
+        written = problem.empty();
     }
-    written = writeFile(path, bytes);
-    return written;
+    return *written;
 }
 
 }  // namespace engine

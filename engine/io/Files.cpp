@@ -91,7 +91,7 @@ std::optional<std::string> readFile(const fs::path& path) {
     return content;
 }
 
-bool writeFile(const fs::path& path, std::string_view content) {
+std::error_code replaceFile(const fs::path& path, std::string_view content) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
     // Two games that share a folder must not write into the same temporary file.
     const fs::path temporary = folder / fmt::format(".{}.{}.tmp", path.filename().string(), ::getpid());
@@ -101,13 +101,19 @@ bool writeFile(const fs::path& path, std::string_view content) {
     if (!error) error = writeSynced(temporary, content);
     if (!error) fs::rename(temporary, path, error);
     if (error) {
-        logProblem("cannot write {}: {}", path.string(), error.message());
-        fs::remove(temporary, error);
-        return false;
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        return error;
     }
     // Makes the new name outlast a power cut too, on the file systems that can.
     Descriptor(folder, O_RDONLY | O_DIRECTORY).sync();
-    return true;
+    return {};
+}
+
+bool writeFile(const fs::path& path, std::string_view content) {
+    const std::error_code error = replaceFile(path, content);
+    if (error) logProblem("cannot write {}: {}", path.string(), error.message());
+    return !error;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -18,5 +19,7 @@ std::filesystem::path writablePath(std::string_view name);
 std::optional<std::string> readFile(const std::filesystem::path& path);
 // Through a temporary file, synced and renamed: a kill leaves the old content or the new. A failure is logged.
 [[nodiscard]] bool writeFile(const std::filesystem::path& path, std::string_view content);
+// The same without the log line, for a worker.
+std::error_code replaceFile(const std::filesystem::path& path, std::string_view content);
 
 }  // namespace engine
