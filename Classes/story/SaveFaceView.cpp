@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "DataManager.h"
 #include "Motions.h"
 #include "ScreenManager.h"
+#include "graphics/PendingPng.h"
 #include "graphics/RenderTexture.h"
 #include "graphics/Texture.h"
 #include "io/Files.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr int kOwnPupils = 8;
 constexpr int kHairOverEars = 4;
 constexpr int kHairZ = 2;
+constexpr float kWritingSeconds = 0.1f;
 
 std::filesystem::path facePath(int slot) {
     return writablePath(fmt::format("face{}.png", slot));
@@ -44,6 +47,13 @@ struct Placement {
     // The settings can hold anything.
     bool isUsable() const { return size.width >= 1 && size.height >= 1 && Rect{{}, {1, 1}}.contains(anchor); }
 
+    // On the window-size picture, which is kept out of sight.
+    void apply(Node& picture) const {
+        picture.setAnchor(anchor);
+        picture.setContentSize(size);
+        picture.setPosition(windowSize().at({-1, -1}));
+    }
+
     void store(int slot) const {
         const auto set = [slot](const char* key, float value) {
             settings().setFloat(key + std::to_string(slot), value);
@@ -66,21 +76,23 @@ void SaveFaceView::onSaveFaceBRELKAMO(int slot) {
     gameState().onClearSaveFaceBRELKAMO(slot);
     RenderTexture& picture = add<RenderTexture>(windowSize());
     picture.capture({face});
-
     const Placement placement = Placement::of(*face);
-    if (picture.printSaveToFile(facePath(slot))) {
-        Texture::forget(facePath(slot));
-        placement.store(slot);
-        // It is kept for the rest of the run, and as a file it takes no memory while it is out of sight.
-        picture.setPicture(facePath(slot));
-    }
-
-    picture.setAnchor(placement.anchor);
-    picture.setContentSize(placement.size);
-    picture.setPosition(windowSize().at({-1, -1}));
+    placement.apply(picture);
     DataManager::SavedFaces faces = gameState().getSaveFaceBRELKAMO();
     faces[slot] = hold(picture);
     gameState().setSaveFaceBRELKAMO(std::move(faces));
+
+    // Compressing a window's pixels takes more than a frame can spare, so the file is written a moment later. The wait
+    // runs on the scene, which outlives this screen.
+    const auto writing = std::make_shared<PendingPng>(picture.readImage(), facePath(slot));
+    runningScene().after(kWritingSeconds, [writing, placement, slot, kept = hold(picture)] {
+        if (!writing->finish()) return;
+        Texture::forget(facePath(slot));
+        placement.store(slot);
+        // It is kept for the rest of the run, and as a file it takes no memory while it is out of sight.
+        kept->setPicture(facePath(slot));
+        placement.apply(*kept);
+    });
 }
 
 bool SaveFaceView::addSaveFaceBRELKAMO(int slot) {
