@@ -28,8 +28,4 @@ Image RenderTexture::readImage() const {
     return getTexture()->readImage();
 }
 
-bool RenderTexture::printSaveToFile(const std::filesystem::path& fullPath) const {
-    return readImage().savePng(fullPath);
-}
-
 }  // namespace engine

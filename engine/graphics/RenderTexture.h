@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <initializer_list>
 
 #include "graphics/Image.h"
@@ -19,7 +18,6 @@ public:
     void letGo();
 
     Image readImage() const;
-    [[nodiscard]] bool printSaveToFile(const std::filesystem::path& fullPath) const;
 };
 
 }  // namespace engine

@@ -153,7 +153,7 @@ TEST_F(DrawingTest, ACaptureIsSavedUprightWithoutADarkFringe) {
     RenderTexture& picture = make<RenderTexture>(kWindow);
     picture.capture({&addBlock(scene(), {{}, kWindow}, kBlue)});
     picture.capture({&blur});
-    ASSERT_TRUE(picture.printSaveToFile(writablePath("capture.png")));
+    ASSERT_TRUE(picture.readImage().savePng(writablePath("capture.png")));
 
     const Image saved = Image::load(writablePath("capture.png"));
     EXPECT_THAT(at(saved, 70, 57), IsAbout(kPink));
