@@ -1,10 +1,12 @@
 #include "sdl/SdlRenderer.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 #include "core/Log.h"
 #include "graphics/Bitmap.h"
@@ -16,15 +18,35 @@ namespace platform {
 
 using namespace engine;
 
+namespace {
+
+// SDL's OpenGL renderers keep a framebuffer for every size of target that they have drawn into, and a framebuffer
+// keeps the last texture drawn through it alive, pixels and all, after that texture has been destroyed. Each new size
+// of target would leave one behind, so a target is detached from its framebuffer before it goes.
+void detachFromFramebuffer(SDL_Renderer& renderer, SDL_Texture* target) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return;
+    const auto attach =
+        reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DPROC>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+    SDL_Texture* const previous = SDL_GetRenderTarget(&renderer);
+    // Setting the target binds its framebuffer at once, after sending whatever was queued.
+    if (!attach || SDL_SetRenderTarget(&renderer, target) != 0) return;
+    attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    SDL_SetRenderTarget(&renderer, previous == target ? nullptr : previous);
+}
+
+}  // namespace
+
 // An SDL texture, with a chain of ever smaller copies of it for as far as it has been shown small.
 class SdlSurface : public Surface {
 public:
-    SdlSurface(std::weak_ptr<SDL_Renderer> owner, SDL_Texture* texture, const SDL_Rect& area)
-        : owner(std::move(owner)), texture(texture), area(area) {}
+    SdlSurface(std::weak_ptr<SDL_Renderer> owner, SDL_Texture* texture, const SDL_Rect& area, bool target)
+        : owner(std::move(owner)), texture(texture), area(area), target(target) {}
     SdlSurface(const SdlSurface&) = delete;
     // A renderer takes its textures with it.
     ~SdlSurface() override {
-        if (!owner.expired()) {
+        if (const auto renderer = owner.lock()) {
+            if (target) detachFromFramebuffer(*renderer, texture);
             SDL_DestroyTexture(texture);
         }
     }
@@ -32,6 +54,7 @@ public:
     const std::weak_ptr<SDL_Renderer> owner;
     SDL_Texture* const texture;
     const SDL_Rect area;
+    const bool target;
     bool opaque = false;
     std::unique_ptr<SdlSurface> half;
 };
@@ -120,7 +143,8 @@ std::unique_ptr<SdlSurface> SdlRenderer::createSurface(int width, int height, in
         logProblem("cannot make a texture of {} x {}: {}", width, height, SDL_GetError());
         return nullptr;
     }
-    return std::make_unique<SdlSurface>(renderer, texture, SDL_Rect{0, 0, width, height});
+    return std::make_unique<SdlSurface>(renderer, texture, SDL_Rect{0, 0, width, height},
+                                        access == SDL_TEXTUREACCESS_TARGET);
 }
 
 std::unique_ptr<Surface> SdlRenderer::makeSurface(int width, int height) {

@@ -1,5 +1,11 @@
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
 #include "graphics/Codecs.h"
 #include "graphics/Decoding.h"
 #include "graphics/DrawList.h"
@@ -30,6 +36,15 @@ MATCHER_P(IsAbout, colour, "") {
 // The pixel above and to the right of a window point.
 Colour at(const Image& image, int x, int y) {
     return image.at(x, image.getHeight() - 1 - y);
+}
+
+// What the heap has handed out and not had back.
+std::size_t allocatedBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
 }
 
 Sprite& addBlock(Node& parent, const Rect& box, Colour colour) {
@@ -177,6 +192,22 @@ TEST_F(DrawingTest, ACaptureIsShownAsASpriteAndMayContainItself) {
     EXPECT_EQ(shownAt(10, 70), kBlack);
     EXPECT_EQ(shownAt(50, 70), kRed);
     EXPECT_EQ(shownAt(90, 70), kRed);
+}
+
+// Each size of picture drawn into is drawn through a framebuffer of its own, which must not hold on to it.
+TEST_F(DrawingTest, CapturesOfEverySizeGiveTheirMemoryBackWhenLetGo) {
+    Sprite& block = addBlock(scene(), {{}, {10, 10}}, kRed);
+    const auto captureAndLetGo = [&](float width) {
+        RenderTexture& picture = make<RenderTexture>(Size{width, 60});
+        picture.capture({&block});
+        EXPECT_EQ(at(picture.readImage(), 5, 5), kRed);
+        picture.letGo();
+    };
+    captureAndLetGo(50);
+    const std::size_t before = allocatedBytes();
+    // 50 pictures of 36 kB or more.
+    for (float width = 150; width < 200; ++width) captureAndLetGo(width);
+    EXPECT_LT(allocatedBytes() - before, 400'000);
 }
 
 TEST_F(DrawingTest, ACaptureTooLargeToKeepShrinksWithoutChangingItsShape) {
