@@ -10,6 +10,7 @@
 #include "Benchmark.h"
 #include "RealGame.h"
 #include "Tour.h"
+#include "game/players/StagePlayer.h"
 #include "sdl/Heap.h"
 
 namespace bench {
@@ -66,7 +67,13 @@ void run() {
     for (int change = 0; change < kSceneChanges; ++change) {
         GameTest::stepAfter([&] { screens().changeScene(nthScreen(change), change / kScreenCount % 2 == 1); });
         GameTest::waitForScene(nthScreen(change));
-        GameTest::wait(0.5f);
+        // The stage shows the suggested apps after a moment. A player closes them, or they would pile up over the
+        // screens that follow.
+        if (nthScreen(change) == CURRENTSCENE::Stage) {
+            stage::begin();
+        } else {
+            GameTest::wait(0.5f);
+        }
         if ((change + 1) % kChangesPerLine == 0) report(fmt::format("{} scene changes", change + 1));
     }
 }
