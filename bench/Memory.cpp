@@ -12,6 +12,7 @@
 #include "Tour.h"
 #include "game/players/StagePlayer.h"
 #include "sdl/Heap.h"
+#include "services/PingFenView.h"
 
 namespace bench {
 namespace {
@@ -49,6 +50,20 @@ double takePeakMegabytes() {
     return kibibytes * 1024 / 1e6;
 }
 
+// A player closes what a screen opens over itself, which would otherwise pile up over the screens that follow: the
+// map's rating prompt, which would also catch the touches meant for the others, and the stage's suggested apps.
+void settleIn(CURRENTSCENE screen) {
+    if (screen == CURRENTSCENE::Stage) {
+        stage::begin();
+    } else {
+        GameTest::wait(0.5f);
+    }
+    if (const auto* prompt = GameTest::findView<PingFenView>()) {
+        GameTest::tap(prompt->child("quxiao"));
+        GameTest::wait(1);
+    }
+}
+
 void run() {
     std::vector<double> sizes;
     RealGame game([&](const RealGame::Frame&) { sizes.push_back(platform::residentBytes() / 1e6); }, kFramesPerPicture);
@@ -67,13 +82,7 @@ void run() {
     for (int change = 0; change < kSceneChanges; ++change) {
         GameTest::stepAfter([&] { screens().changeScene(nthScreen(change), change / kScreenCount % 2 == 1); });
         GameTest::waitForScene(nthScreen(change));
-        // The stage shows the suggested apps after a moment. A player closes them, or they would pile up over the
-        // screens that follow.
-        if (nthScreen(change) == CURRENTSCENE::Stage) {
-            stage::begin();
-        } else {
-            GameTest::wait(0.5f);
-        }
+        settleIn(nthScreen(change));
         if ((change + 1) % kChangesPerLine == 0) report(fmt::format("{} scene changes", change + 1));
     }
 }

@@ -20,13 +20,17 @@ double residentBytes() {
 namespace {
 
 constexpr double kMostSpareBytes = 4 << 20;
+constexpr int kOwnMappingBytes = 256 << 10;
 
 }  // namespace
 
 // Software OpenGL draws on threads of its own, and so do the decoding workers. Given a heap each, they would each keep
 // what they have freed, and pictures come and go by the megabyte; one heap for all keeps the process near what it uses.
+// A block as large as a picture is mapped on its own and given back the moment it is freed. Left to itself, the heap
+// would raise that bound with every large block freed, and keep such blocks.
 void prepareHeap() {
     mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
 }
 
 void releaseSpareMemory() {
