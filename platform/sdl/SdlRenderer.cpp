@@ -62,6 +62,7 @@ public:
 namespace {
 
 constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+constexpr int kReadBandPixels = 256 * 1024;
 
 SdlSurface& own(Surface& surface) {
     return static_cast<SdlSurface&>(surface);
@@ -256,13 +257,18 @@ void SdlRenderer::drawBatch(const DrawList::Batch& batch, const Paint& paint) {
                           sizeof(int));
 }
 
+// SDL reads through a copy of its own, as large as what is asked for, so a window's worth is read a band at a time.
 Bitmap SdlRenderer::read(SDL_Texture* target, const SDL_Rect& area) {
     Bitmap bitmap{area.w, area.h, std::vector<Colour>(static_cast<std::size_t>(area.w) * area.h)};
     SDL_SetRenderTarget(renderer.get(), target);
-    if (SDL_RenderReadPixels(renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
-                             area.w * sizeof(Colour)) != 0) {
-        logProblem("cannot read a picture back: {}", SDL_GetError());
-        return {};
+    const int bandRows = std::max(kReadBandPixels / std::max(area.w, 1), 1);
+    for (int row = 0; row < area.h; row += bandRows) {
+        const SDL_Rect band{area.x, area.y + row, area.w, std::min(bandRows, area.h - row)};
+        if (SDL_RenderReadPixels(renderer.get(), &band, SDL_PIXELFORMAT_RGBA32, &bitmap.pixels[row * area.w],
+                                 area.w * sizeof(Colour)) != 0) {
+            logProblem("cannot read a picture back: {}", SDL_GetError());
+            return {};
+        }
     }
     return bitmap;
 }
