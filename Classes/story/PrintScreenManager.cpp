@@ -43,7 +43,7 @@ void PrintScreenManager::sendEmailPrintScreen() {
 }
 
 void PrintScreenManager::beginSavePrintScreen() {
-    if (!saved && !writing) writing = startWriting();
+    if (!saved && !writing) startWriting();
     if (saved || writing) runningScene().after(0.3f, [this] { savePrintScreening(); });
 }
 
@@ -57,15 +57,15 @@ void PrintScreenManager::savePrintScreening() {
         host().java->call({kPictureHelper, saveMode == SaveMode::Album ? "savePrintScreen" : "sendEmailPrintScreen"});
 }
 
-std::optional<PendingPng> PrintScreenManager::startWriting() const {
-    if (!screenTexture) return std::nullopt;
+void PrintScreenManager::startWriting() {
+    if (!screenTexture) return;
     const std::filesystem::path path = host().java->ask({kPictureHelper, "getSDPictures"}).value_or("");
-    if (path.empty()) return std::nullopt;
+    if (path.empty()) return;
     if (!isInExistingFolder(path)) {
         logProblem("The photo was not saved to {}", path.string());
-        return std::nullopt;
+        return;
     }
-    return std::optional<PendingPng>(std::in_place, screenTexture->readImage(), path);
+    writing.emplace(screenTexture->getTexture(), path);
 }
 
 }  // namespace bonbon

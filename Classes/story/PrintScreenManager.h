@@ -29,7 +29,7 @@ private:
     enum class SaveMode { Album = 1, Email };
 
     // A photo of a large window takes longer to compress than a frame lasts, so it is done in that moment.
-    std::optional<PendingPng> startWriting() const;
+    void startWriting();
 
     Held<RenderTexture> screenTexture;
     std::optional<PendingPng> writing;

@@ -21,7 +21,7 @@ namespace {
 constexpr int kOwnPupils = 8;
 constexpr int kHairOverEars = 4;
 constexpr int kHairZ = 2;
-constexpr float kWritingSeconds = 0.1f;
+constexpr float kWritingSeconds = 0.2f;
 
 std::filesystem::path facePath(int slot) {
     return writablePath(fmt::format("face{}.png", slot));
@@ -82,9 +82,9 @@ void SaveFaceView::onSaveFaceBRELKAMO(int slot) {
     faces[slot] = hold(picture);
     gameState().setSaveFaceBRELKAMO(std::move(faces));
 
-    // Compressing a window's pixels takes more than a frame can spare, so the file is written a moment later. The wait
-    // runs on the scene, which outlives this screen.
-    const auto writing = std::make_shared<PendingPng>(picture.readImage(), facePath(slot));
+    // Reading back and compressing a window's pixels takes more than a frame can spare, so the file is written over
+    // the next frames. The wait runs on the scene, which outlives this screen.
+    const auto writing = std::make_shared<PendingPng>(picture.getTexture(), facePath(slot));
     runningScene().after(kWritingSeconds, [writing, placement, slot, kept = hold(picture)] {
         if (!writing->finish()) return;
         Texture::forget(facePath(slot));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,36 @@ IndexedImage decodeIndexedPng(std::string_view bytes);
 Image decodePng(std::string_view bytes);
 Image decodeJpeg(std::string_view bytes);
 std::string encodePng(const Image& image);
+
+// Compresses a picture into the bytes of a PNG file as its rows come, top down, so that it need not be in memory whole.
+class PngEncoder {
+public:
+    PngEncoder(int width, int height, Size pointSize);
+    PngEncoder(const PngEncoder&) = delete;
+    PngEncoder& operator=(const PngEncoder&) = delete;
+    ~PngEncoder();
+
+    // The next rows, as wide as the picture.
+    void add(const Image& rows);
+    // What has been made of the file since last asked, all of it once the last row is in.
+    std::string takeBytes();
+    // Whether every row is in and went well, so that the bytes make a whole file.
+    bool isDone() const;
+
+private:
+    struct Deflater;
+    void deflateLine(int flush);
+
+    int width;
+    int height;
+    int rowsAdded = 0;
+    bool failed = false;
+    std::unique_ptr<Deflater> deflater;
+    std::vector<std::uint8_t> line;   // the row being compressed, filtered
+    std::vector<std::uint8_t> above;  // the row before it, unfiltered
+    std::string deflated;             // not yet in a chunk
+    std::string bytes;                // for takeBytes()
+};
 
 // The log line for a picture that cannot be decoded.
 void logBadPicture(std::string_view file);

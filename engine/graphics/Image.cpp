@@ -40,16 +40,9 @@ bool Image::isWholePng(std::string_view bytes) {
 }
 
 bool Image::savePng(const std::filesystem::path& path) const {
-    const std::string problem = writePng(path);
-    if (!problem.empty()) logProblem("cannot write {}: {}", path.string(), problem);
-    return problem.empty();
-}
-
-std::string Image::writePng(const std::filesystem::path& path) const {
-    const std::string bytes = isEmpty() ? std::string() : encodePng(*this);
-    if (bytes.empty()) return "there is no picture to save";
-    const std::error_code error = replaceFile(path, bytes);
-    return error ? error.message() : std::string();
+    const std::string bytes = encodePng(*this);
+    if (bytes.empty()) logProblem("cannot write {}: there is no picture to save", path.string());
+    return !bytes.empty() && writeFile(path, bytes);
 }
 
 }  // namespace engine

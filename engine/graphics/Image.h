@@ -28,8 +28,6 @@ public:
     static bool isWholePng(std::string_view bytes);
     // The old file or the new one, never half of it. A failure is logged.
     [[nodiscard]] bool savePng(const std::filesystem::path& path) const;
-    // The same without the log line, for a worker: what went wrong, or nothing.
-    std::string writePng(const std::filesystem::path& path) const;
 
     bool isEmpty() const { return data.empty(); }
     int getWidth() const { return width; }

@@ -4,31 +4,22 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <future>
+#include <utility>
 
 #include "graphics/Codecs.h"
 
-// Pictures are saved in the middle of play, so time counts for more than size. libpng compresses on one thread, which
-// takes several frames for a photo; here bands of rows are compressed side by side and joined into one stream. The
-// saved face is read back in play too, and zlib is slow to unpack runs that repeat the byte before, so they are not
-// sought.
+// Pictures are saved in the middle of play, so time counts for more than size. The saved face is read back in play
+// too, and zlib is slow to unpack runs that repeat the byte before, so they are not sought.
 namespace engine {
 namespace {
 
 using namespace std::string_view_literals;
 
-constexpr int kMostBands = 6;
-constexpr int kFewestBandRows = 64;
 constexpr auto kEightBitRgba = "\x08\x06\0\0\0"sv;
-constexpr auto kStreamHeader = "\x78\x01"sv;
 constexpr Bytef kUpFilter = 2;
 constexpr int kMemoryLevel = 8;
-
-struct Band {
-    std::string deflated;  // empty if zlib failed
-    uLong checksum = 1;
-    std::size_t length = 0;  // before compression
-};
+// The pixels' stream may be cut into chunks anywhere; it is cut about this often.
+constexpr std::size_t kChunkBytes = 256 * 1024;
 
 std::string word(std::uint32_t value) {
     return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
@@ -41,73 +32,82 @@ void appendChunk(std::string& png, std::string_view type, std::string_view data)
     png.append(word(crc32_z(0, reinterpret_cast<const Bytef*>(&png[body]), png.size() - body)));
 }
 
-// The filter's number, then each byte less the one above it.
-void filterRow(const Image& image, int row, std::vector<Bytef>& line) {
-    const std::size_t length = line.size() - 1;
-    const auto* bytes = reinterpret_cast<const Bytef*>(image.pixels().data()) + row * length;
-    line.front() = kUpFilter;
-    if (row == 0) {
-        std::copy_n(bytes, length, &line[1]);
-    } else {
-        std::transform(bytes, bytes + length, bytes - length, &line[1], std::minus<Bytef>());
-    }
-}
-
-Band compressRows(const Image& image, int first, int end) {
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
-        return {};
-
-    Band band;
-    std::vector<Bytef> line(1 + image.getWidth() * sizeof(Colour));
-    std::array<Bytef, 16384> output;
-    for (int row = first; row < end; ++row) {
-        filterRow(image, row, line);
-        band.checksum = adler32_z(band.checksum, line.data(), line.size());
-        band.length += line.size();
-
-        // A band ends on a whole byte, so that the next can follow it.
-        const int flush = row + 1 == image.getHeight() ? Z_FINISH : row + 1 == end ? Z_SYNC_FLUSH : Z_NO_FLUSH;
-        stream.next_in = line.data();
-        stream.avail_in = line.size();
-        do {
-            stream.next_out = output.data();
-            stream.avail_out = output.size();
-            deflate(&stream, flush);
-            band.deflated.append(reinterpret_cast<const char*>(output.data()), output.size() - stream.avail_out);
-        } while (stream.avail_out == 0);
-    }
-    deflateEnd(&stream);
-    return band;
-}
-
 }  // namespace
 
-std::string encodePng(const Image& image) {
-    const int height = image.getHeight();
-    const int count = std::clamp(height / kFewestBandRows, 1, kMostBands);
-    std::vector<std::future<Band>> bands;
-    for (int band = 0; band < count; ++band) {
-        bands.push_back(std::async(compressRows, std::cref(image), height * band / count, height * (band + 1) / count));
-    }
+struct PngEncoder::Deflater {
+    z_stream stream{};
+    bool started = false;
+};
 
-    std::string png(kPngSignature);
-    appendChunk(png, "IHDR", (word(image.getWidth()) + word(height)).append(kEightBitRgba));
-    if (const Size size = image.getPointSize(); size.width != image.getWidth() || size.height != height) {
-        appendChunk(png, "tEXt", fmt::format("{}{} {}", kPointsKey, size.width, size.height));
+PngEncoder::PngEncoder(int width, int height, Size pointSize)
+    : width(width), height(height), deflater(std::make_unique<Deflater>()), line(1 + width * sizeof(Colour)) {
+    deflater->started =
+        width > 0 && height > 0 &&
+        deflateInit2(&deflater->stream, Z_BEST_SPEED, Z_DEFLATED, MAX_WBITS, kMemoryLevel, Z_DEFAULT_STRATEGY) == Z_OK;
+    failed = !deflater->started;
+    bytes.append(kPngSignature);
+    appendChunk(bytes, "IHDR", (word(width) + word(height)).append(kEightBitRgba));
+    if (pointSize.width != width || pointSize.height != height) {
+        appendChunk(bytes, "tEXt", fmt::format("{}{} {}", kPointsKey, pointSize.width, pointSize.height));
     }
-    // The pixels' stream may be cut into chunks anywhere.
-    appendChunk(png, "IDAT", kStreamHeader);
-    uLong checksum = Band().checksum;
-    for (auto& pending : bands) {
-        const Band band = pending.get();
-        if (band.deflated.empty()) return {};
-        appendChunk(png, "IDAT", band.deflated);
-        checksum = adler32_combine(checksum, band.checksum, band.length);
+}
+
+PngEncoder::~PngEncoder() {
+    if (deflater->started) deflateEnd(&deflater->stream);
+}
+
+// Each row is its filter's number, then each byte less the one above it.
+void PngEncoder::add(const Image& rows) {
+    if (rows.getWidth() != width || rowsAdded + rows.getHeight() > height) failed = true;
+    if (failed) return;
+
+    const std::size_t length = line.size() - 1;
+    const auto* pixels = reinterpret_cast<const Bytef*>(rows.pixels().data());
+    const Bytef* up = above.empty() ? nullptr : above.data();
+    for (int row = 0; row < rows.getHeight(); ++row, up = pixels, pixels += length) {
+        line.front() = kUpFilter;
+        if (up) {
+            std::transform(pixels, pixels + length, up, &line[1], std::minus<Bytef>());
+        } else {
+            std::copy_n(pixels, length, &line[1]);
+        }
+        deflateLine(++rowsAdded == height ? Z_FINISH : Z_NO_FLUSH);
     }
-    appendChunk(png, "IDAT", word(checksum));
-    appendChunk(png, "IEND", "");
-    return png;
+    // The next rows' first is filtered against this last.
+    if (rows.getHeight() > 0) above.assign(up, up + length);
+    if (rowsAdded == height) {
+        appendChunk(bytes, "IDAT", std::exchange(deflated, {}));
+        appendChunk(bytes, "IEND", "");
+    }
+}
+
+void PngEncoder::deflateLine(int flush) {
+    std::array<Bytef, 16384> output;
+    z_stream& stream = deflater->stream;
+    stream.next_in = line.data();
+    stream.avail_in = line.size();
+    do {
+        stream.next_out = output.data();
+        stream.avail_out = output.size();
+        if (deflate(&stream, flush) == Z_STREAM_ERROR) failed = true;
+        deflated.append(reinterpret_cast<const char*>(output.data()), output.size() - stream.avail_out);
+    } while (stream.avail_out == 0);
+    if (deflated.size() >= kChunkBytes) appendChunk(bytes, "IDAT", std::exchange(deflated, {}));
+}
+
+std::string PngEncoder::takeBytes() {
+    return std::exchange(bytes, {});
+}
+
+bool PngEncoder::isDone() const {
+    return !failed && rowsAdded == height;
+}
+
+std::string encodePng(const Image& image) {
+    PngEncoder encoder(image.getWidth(), image.getHeight(), image.getPointSize());
+    encoder.add(image);
+    std::string png = encoder.takeBytes();
+    return encoder.isDone() ? png : std::string();
 }
 
 }  // namespace engine

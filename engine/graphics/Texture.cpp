@@ -191,9 +191,14 @@ void Texture::render(const DrawList& list) {
 
 Image Texture::readImage() const {
     if (!encoded.empty()) return decodePng(encoded);
-    Image image = surface ? host().renderer->readTarget(*surface).toImage() : Image(width, height);
+    Image image = readRows(0, height);
     image.setPointSize(size);
     return image;
+}
+
+Image Texture::readRows(int firstRow, int rowCount) const {
+    if (surface) return host().renderer->readTarget(*surface, firstRow, rowCount).toImage();
+    return {width, std::clamp(rowCount, 0, height - std::clamp(firstRow, 0, height))};
 }
 
 Surface* Texture::prepareSurface() {

@@ -54,6 +54,8 @@ public:
     void render(const DrawList& list);
     // For one that began blank or comes from a PNG file.
     Image readImage() const;
+    // For one that began blank: those of its rows that there are, from the first asked for.
+    Image readRows(int firstRow, int rowCount) const;
 
     // In points.
     Size getSize() const { return size; }

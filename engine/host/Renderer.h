@@ -35,7 +35,8 @@ public:
     virtual std::unique_ptr<Surface> makeTarget(int width, int height) = 0;
     // Clears the target and fills it with the list's view.
     virtual void drawToTarget(Surface& target, const DrawList& list) = 0;
-    virtual Bitmap readTarget(Surface& target) = 0;
+    // Those of its rows that there are, from the first asked for.
+    virtual Bitmap readTarget(Surface& target, int firstRow, int rowCount) = 0;
 };
 
 }  // namespace engine

@@ -23,6 +23,8 @@ std::vector<std::string>& searchPaths() {
     return *folders;
 }
 
+}  // namespace
+
 // An open file or folder, closed when it goes.
 class Descriptor {
 public:
@@ -48,14 +50,6 @@ private:
     static constexpr mode_t kEveryoneMayUse = 0666;  // before the user's mask
     int number;
 };
-
-std::error_code writeSynced(const fs::path& path, std::string_view content) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-    if (file.isOpen() && file.write(content) && file.sync()) return {};
-    return {errno, std::generic_category()};
-}
-
-}  // namespace
 
 void addSearchPath(std::string folder) {
     if (std::ranges::count(searchPaths(), folder) == 0) searchPaths().push_back(std::move(folder));
@@ -91,27 +85,49 @@ std::optional<std::string> readFile(const fs::path& path) {
     return content;
 }
 
-std::error_code replaceFile(const fs::path& path, std::string_view content) {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+FileReplacement::FileReplacement(fs::path path) : path(std::move(path)) {
+    const fs::path folder = this->path.has_parent_path() ? this->path.parent_path() : ".";
     // Two games that share a folder must not write into the same temporary file.
-    const fs::path temporary = folder / fmt::format(".{}.{}.tmp", path.filename().string(), ::getpid());
-
-    std::error_code error;
+    temporary = folder / fmt::format(".{}.{}.tmp", this->path.filename().string(), ::getpid());
     fs::create_directories(folder, error);
-    if (!error) error = writeSynced(temporary, content);
-    if (!error) fs::rename(temporary, path, error);
+    if (!error) file = std::make_unique<Descriptor>(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    keepError(file && file->isOpen());
+}
+
+FileReplacement::~FileReplacement() {
+    if (!file) return;
+    file.reset();
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+}
+
+void FileReplacement::append(std::string_view bytes) {
+    if (!error) keepError(file->write(bytes));
+}
+
+std::error_code FileReplacement::commit() {
+    if (!error) keepError(file->sync());
+    if (error) return error;
+    file.reset();
+    fs::rename(temporary, path, error);
     if (error) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
         return error;
     }
     // Makes the new name outlast a power cut too, on the file systems that can.
-    Descriptor(folder, O_RDONLY | O_DIRECTORY).sync();
+    Descriptor(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY | O_DIRECTORY).sync();
     return {};
 }
 
+void FileReplacement::keepError(bool succeeded) {
+    if (!succeeded && !error) error = {errno, std::generic_category()};
+}
+
 bool writeFile(const fs::path& path, std::string_view content) {
-    const std::error_code error = replaceFile(path, content);
+    FileReplacement file(path);
+    file.append(content);
+    const std::error_code error = file.commit();
     if (error) logProblem("cannot write {}: {}", path.string(), error.message());
     return !error;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +18,31 @@ std::optional<std::string> readResource(const std::string& file);
 
 std::filesystem::path writablePath(std::string_view name);
 std::optional<std::string> readFile(const std::filesystem::path& path);
-// Through a temporary file, synced and renamed: a kill leaves the old content or the new. A failure is logged.
+// Through a FileReplacement: a kill leaves the old content or the new. A failure is logged.
 [[nodiscard]] bool writeFile(const std::filesystem::path& path, std::string_view content);
-// The same without the log line, for a worker.
-std::error_code replaceFile(const std::filesystem::path& path, std::string_view content);
+
+class Descriptor;
+
+// A file written a piece at a time beside the one that it replaces, which keeps its old content until commit() syncs
+// the new one and renames it into its place. A kill leaves the old content or the new, and so does dropping it.
+class FileReplacement {
+public:
+    explicit FileReplacement(std::filesystem::path path);
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+    ~FileReplacement();
+
+    // What goes wrong is kept for commit() to tell.
+    void append(std::string_view bytes);
+    std::error_code commit();
+
+private:
+    void keepError(bool succeeded);
+
+    std::filesystem::path path;
+    std::filesystem::path temporary;
+    std::unique_ptr<Descriptor> file;  // open until committed
+    std::error_code error;
+};
 
 }  // namespace engine

@@ -29,7 +29,9 @@ public:
     void drawToTarget(engine::Surface& target, const engine::DrawList& list) override {
         started().drawToTarget(target, list);
     }
-    engine::Bitmap readTarget(engine::Surface& target) override { return started().readTarget(target); }
+    engine::Bitmap readTarget(engine::Surface& target, int firstRow, int rowCount) override {
+        return started().readTarget(target, firstRow, rowCount);
+    }
 
 private:
     SdlRenderer& started() {

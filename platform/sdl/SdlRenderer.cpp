@@ -277,8 +277,10 @@ Image SdlRenderer::readWindow() {
     return read(nullptr, getPictureArea()).toImage();
 }
 
-Bitmap SdlRenderer::readTarget(Surface& target) {
-    return read(own(target).texture, own(target).area);
+Bitmap SdlRenderer::readTarget(Surface& target, int firstRow, int rowCount) {
+    const SDL_Rect& area = own(target).area;
+    const int first = std::clamp(firstRow, 0, area.h);
+    return read(own(target).texture, {area.x, area.y + first, area.w, std::clamp(rowCount, 0, area.h - first)});
 }
 
 void SdlRenderer::present() {

@@ -32,7 +32,7 @@ public:
 
     std::unique_ptr<engine::Surface> makeTarget(int width, int height) override;
     void drawToTarget(engine::Surface& target, const engine::DrawList& list) override;
-    engine::Bitmap readTarget(engine::Surface& target) override;
+    engine::Bitmap readTarget(engine::Surface& target, int firstRow, int rowCount) override;
 
     // Shows what was drawn.
     void present();

@@ -7,6 +7,7 @@
 
 #include "graphics/Decoding.h"
 #include "graphics/DrawList.h"
+#include "graphics/PendingPng.h"
 #include "graphics/Texture.h"
 #include "host/Host.h"
 #include "host/Renderer.h"
@@ -19,7 +20,8 @@ using namespace engine;
 
 namespace {
 
-// How long a frame may go on handing over pictures that are not yet shown, such as those behind the loading view.
+// How long a frame may go on handing over pictures that are not yet shown, such as those behind the loading view, and
+// reading back those that are being saved.
 constexpr auto kUploadTime = std::chrono::milliseconds(6);
 constexpr unsigned kFramesPerMemoryCheck = 15;
 
@@ -50,7 +52,9 @@ void warmUp() {
 
 void useSpareTime() {
     const auto until = std::chrono::steady_clock::now() + kUploadTime;
-    while (std::chrono::steady_clock::now() < until && Texture::uploadOneAhead()) continue;
+    while (std::chrono::steady_clock::now() < until && (Texture::uploadOneAhead() || PendingPng::readOneAhead())) {
+        continue;
+    }
 
     static unsigned frames = 0;
     if (++frames % kFramesPerMemoryCheck == 0) releaseSpareMemory();

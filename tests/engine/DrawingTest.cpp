@@ -11,6 +11,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "graphics/DrawList.h"
 #include "graphics/DrawNode.h"
 #include "graphics/MotionStreak.h"
+#include "graphics/PendingPng.h"
 #include "graphics/RenderTexture.h"
 #include "graphics/Texture.h"
 #include "graphics/TileFadeLayer.h"
@@ -192,6 +193,41 @@ TEST_F(DrawingTest, ACaptureIsShownAsASpriteAndMayContainItself) {
     EXPECT_EQ(shownAt(10, 70), kBlack);
     EXPECT_EQ(shownAt(50, 70), kRed);
     EXPECT_EQ(shownAt(90, 70), kRed);
+}
+
+// Larger than a band, so that a band's first row is written against the last of the band before it.
+TEST_F(DrawingTest, ACaptureIsWrittenBandByBandAndOneDroppedHalfWayLeavesTheOldFile) {
+    Node& scenery = scene().add<Node>();
+    for (int stripe = 0; stripe < 10; ++stripe) {
+        addBlock(scenery, {{stripe * 9.0f, stripe * 50.0f}, {300, 50}},
+                 Colour{kRed.r, kGreen.g, kBlue.b, static_cast<Opacity>(25 * stripe)});
+    }
+    RenderTexture& picture = make<RenderTexture>(Size{600, 500});
+    picture.capture({&scenery});
+    const std::filesystem::path file = writablePath("picture.png");
+    ASSERT_TRUE(writeFile(file, "the old picture"));
+
+    {
+        PendingPng dropped(picture.getTexture(), file);
+        EXPECT_TRUE(PendingPng::readOneAhead());
+    }
+    EXPECT_EQ(readFile(file), "the old picture");
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        EXPECT_NE(entry.path().extension(), ".tmp");
+    }
+
+    PendingPng writing(picture.getTexture(), file);
+    PendingPng::readOneAhead();
+    ASSERT_TRUE(writing.finish());
+    const Image saved = Image::load(file);
+    const Image drawn = picture.readImage();
+    EXPECT_EQ(saved.getPointSize(), drawn.getPointSize());
+    EXPECT_TRUE(std::ranges::equal(saved.pixels(), drawn.pixels()));
+    EXPECT_FALSE(PendingPng::readOneAhead());
+
+    PendingPng nothing(Texture::blank({}, 1), file);
+    EXPECT_FALSE(nothing.finish());
+    EXPECT_EQ(Image::load(file).getWidth(), 600);
 }
 
 // Each size of picture drawn into is drawn through a framebuffer of its own, which must not hold on to it.
