@@ -86,24 +86,30 @@ bool Decoding::isAnyUnderWay() {
 
 bool Decoding::finish() {
     std::call_once(once, [this] {
+        const auto header = inspectPng(bytes);
+        if (!header) return;
+        width = header->width;
+        part = header->visible;
         IndexedImage indexed = decodeIndexedPng(bytes);
         indices = std::move(indexed.indices);
-        bitmap = Bitmap::from(indices.empty() ? decodePng(bytes) : std::move(indexed.palette));
+        bitmap = Bitmap::from(indices.empty() ? decodePng(bytes, part) : std::move(indexed.palette));
     });
     finished = true;
     return !bitmap.isEmpty();
 }
 
-void Decoding::deliver(int width, const std::function<void(const Bitmap& band, int firstRow)>& take) const {
+void Decoding::deliver(const std::function<void(const Bitmap& band, int firstRow)>& take) const {
     if (indices.empty()) return take(bitmap, 0);
 
-    const int height = static_cast<int>(indices.size()) / width;
-    Bitmap band{.width = width, .opaque = bitmap.opaque};
-    for (int row = 0; row < height; row += band.height) {
-        band.height = std::min(kBandPixels / width, height - row);
-        band.pixels.resize(width * band.height);
-        std::ranges::transform(std::span(indices).subspan(row * width, band.pixels.size()), band.pixels.begin(),
-                               [palette = bitmap.pixels.data()](std::uint8_t index) { return palette[index]; });
+    Bitmap band{.width = part.width, .opaque = bitmap.opaque};
+    for (int row = 0; row < part.height; row += band.height) {
+        band.height = std::clamp(kBandPixels / part.width, 1, part.height - row);
+        band.pixels.resize(static_cast<std::size_t>(part.width) * band.height);
+        for (int line = 0; line < band.height; ++line) {
+            const auto first = indices.begin() + static_cast<std::ptrdiff_t>(part.top + row + line) * width + part.left;
+            std::transform(first, first + part.width, &band.pixels[line * part.width],
+                           [palette = bitmap.pixels.data()](std::uint8_t index) { return palette[index]; });
+        }
         take(band, row);
     }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "graphics/Bitmap.h"
+#include "graphics/Image.h"
 
 namespace engine {
 
@@ -24,15 +25,19 @@ public:
 
     // Does the work, or waits for the thread that is doing it. False if the file is broken.
     bool finish();
-    // Afterwards: gives the picture, which is that wide, in one or more bands from the top down.
-    void deliver(int width, const std::function<void(const Bitmap& band, int firstRow)>& take) const;
+    // Afterwards: gives the part of the picture that its file says is not clear, in one or more bands from the top
+    // down. The rows are counted from the part's top.
+    void deliver(const std::function<void(const Bitmap& band, int firstRow)>& take) const;
     bool isFinished() const { return finished; }
 
 private:
     std::once_flag once;
     std::atomic<bool> finished = false;
     std::string bytes;
+    int width = 0;
+    PixelBox part;
     // A picture with a palette waits as indices into it, in a quarter of the memory; the bitmap is then the palette.
+    // Otherwise the bitmap is the part.
     std::vector<std::uint8_t> indices;
     Bitmap bitmap;
 };

@@ -70,8 +70,24 @@ void DrawList::clear() {
     vertices.clear();
 }
 
-void DrawList::addQuad(Texture& texture, const Transform& toWindow, const Rect& box, Colour tint, const Rect& part,
-                       Blend blend) {
+void DrawList::addQuad(Texture& texture, const Transform& toWindow, const Rect& wholeBox, Colour tint,
+                       const Rect& wholePart, Blend blend) {
+    // Of a picture that keeps only a part of itself, what lies outside that part is clear and need not be drawn.
+    Rect box = wholeBox;
+    Rect part = wholePart;
+    if (!texture.keepsAll()) {
+        const Rect kept = texture.getKeptPart();
+        const Rect shown = overlap(wholePart, kept);
+        if (shown.size.isEmpty()) return;
+        const Vec2 scale{wholeBox.size.width / wholePart.size.width, wholeBox.size.height / wholePart.size.height};
+        // Texture coordinates run down, and the box's run up.
+        box = {{wholeBox.left() + (shown.left() - wholePart.left()) * scale.x,
+                wholeBox.bottom() + (wholePart.top() - shown.top()) * scale.y},
+               {shown.size.width * scale.x, shown.size.height * scale.y}};
+        part = {{(shown.left() - kept.left()) / kept.size.width, (shown.bottom() - kept.bottom()) / kept.size.height},
+                {shown.size.width / kept.size.width, shown.size.height / kept.size.height}};
+    }
+
     const Vec2 corner = toWindow.apply(box.origin);
     const Vec2 across = toWindow.xAxis * box.size.width;
     const Vec2 up = toWindow.yAxis * box.size.height;
@@ -89,7 +105,8 @@ void DrawList::addQuad(Texture& texture, const Transform& toWindow, const Rect& 
         vertices.clear();
     }
 
-    const Size texels{part.size.width * texture.getWidth(), part.size.height * texture.getHeight()};
+    const Size texels{part.size.width * texture.getKeptPart().size.width * texture.getWidth(),
+                      part.size.height * texture.getKeptPart().size.height * texture.getHeight()};
     Batch& batch = batchFor(&texture, blend, countHalvings(texels, across * density, up * density));
     batch.translucent |= tint.a != kOpaque;
     batch.vertexCount += kQuadCorners;
@@ -104,12 +121,16 @@ void DrawList::addQuad(Texture& texture, const Transform& toWindow, const Rect& 
 }
 
 void DrawList::addTriangles(Texture* texture, std::span<const Vertex> corners, Blend blend) {
+    const Rect kept = texture ? texture->getKeptPart() : kWholeTexture;
+    const auto toKept = [&](Vec2 uv) {
+        return withinTexture({(uv.x - kept.left()) / kept.size.width, (uv.y - kept.bottom()) / kept.size.height});
+    };
     for (; corners.size() >= 3; corners = corners.subspan(3)) {
         Batch& batch = batchFor(texture, blend, 0);
         batch.vertexCount += kQuadCorners;
         for (const Vertex& corner : {corners[0], corners[1], corners[2], corners[2]}) {
             batch.translucent |= corner.colour.a != kOpaque;
-            vertices.push_back({corner.position, corner.colour, withinTexture(corner.uv)});
+            vertices.push_back({corner.position, corner.colour, toKept(corner.uv)});
         }
     }
 }

@@ -12,6 +12,16 @@
 
 namespace engine {
 
+// Whole pixels within a picture, counted from its top left corner.
+struct PixelBox {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    constexpr bool operator==(const PixelBox&) const = default;
+};
+
 // Pixels in memory: straight RGBA, top row first. A picture may have more pixels than points, to stay sharp when large.
 class Image {
 public:

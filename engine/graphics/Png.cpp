@@ -1,7 +1,10 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <system_error>
 
 #include "graphics/Codecs.h"
 
@@ -46,6 +49,23 @@ std::optional<Size> parsePoints(std::string_view text) {
     return size.isEmpty() ? std::nullopt : std::optional(size);
 }
 
+// Four whole numbers that make a box within the picture, or nothing.
+std::optional<PixelBox> parseVisible(std::string_view text, int width, int height) {
+    int numbers[4]{};
+    const char* next = text.data();
+    const char* const end = text.data() + text.size();
+    for (int& number : numbers) {
+        while (next != end && *next == ' ') ++next;
+        const auto [after, error] = std::from_chars(next, end, number);
+        if (error != std::errc()) return std::nullopt;
+        next = after;
+    }
+    const auto [left, top, boxWidth, boxHeight] = numbers;
+    const bool fits = next == end && left >= 0 && top >= 0 && boxWidth > 0 && boxHeight > 0 &&
+                      boxWidth <= width - left && boxHeight <= height - top;
+    return fits ? std::optional(PixelBox{left, top, boxWidth, boxHeight}) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<PictureHeader> inspectPng(std::string_view bytes) {
@@ -65,6 +85,7 @@ std::optional<PictureHeader> inspectPng(std::string_view bytes) {
 
     PictureHeader header{static_cast<int>(width), static_cast<int>(height),
                          Size{static_cast<float>(width), static_cast<float>(height)}};
+    header.visible = {0, 0, header.width, header.height};
     header.opaque = !(first->data[kColourTypeOffset] & PNG_COLOR_MASK_ALPHA);
     bool hasPixels = false;
     while (const auto chunk = takeChunk(bytes)) {
@@ -74,11 +95,74 @@ std::optional<PictureHeader> inspectPng(std::string_view bytes) {
             header.opaque = false;
         } else if (chunk->type == "tEXt" && chunk->data.starts_with(kPointsKey)) {
             header.pointSize = parsePoints(chunk->data.substr(kPointsKey.size())).value_or(header.pointSize);
+        } else if (chunk->type == "tEXt" && chunk->data.starts_with(kVisibleKey)) {
+            const std::string_view box = chunk->data.substr(kVisibleKey.size());
+            header.visible = parseVisible(box, header.width, header.height).value_or(header.visible);
         } else if (chunk->type == "IEND" && hasPixels) {
             return header;
         }
     }
     return std::nullopt;
+}
+
+namespace {
+
+// A failure comes back to the setjmp of the call that ran into it, quietly: a broken file is the caller's to report.
+[[noreturn]] void stopReading(png_structp reader, png_const_charp) {
+    png_longjmp(reader, 1);
+}
+
+void ignoreWarning(png_structp, png_const_charp) {}
+
+void readBytes(png_structp reader, png_bytep to, png_size_t count) {
+    auto& rest = *static_cast<std::string_view*>(png_get_io_ptr(reader));
+    if (count > rest.size()) png_error(reader, "cut short");
+    std::copy_n(rest.data(), count, to);
+    rest.remove_prefix(count);
+}
+
+// Row by row, keeping only the part's own, so that a picture with wide clear margins is never in memory whole. An
+// interlaced picture cannot be read that way, and nothing here writes one.
+Image decodeRows(std::string_view bytes, const PictureHeader& header, const PixelBox& part) {
+    Image image(part.width, part.height);
+    image.setPointSize(header.pointSize);
+    std::vector<png_byte> row(static_cast<std::size_t>(header.width) * sizeof(Colour));
+    std::string_view rest = bytes;
+    png_structp reader = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, stopReading, ignoreWarning);
+    png_infop info = reader ? png_create_info_struct(reader) : nullptr;
+    if (!info || setjmp(png_jmpbuf(reader))) {
+        png_destroy_read_struct(&reader, &info, nullptr);
+        return {};
+    }
+    png_set_read_fn(reader, &rest, readBytes);
+    png_read_info(reader, info);
+    if (png_get_interlace_type(reader, info) != PNG_INTERLACE_NONE) png_error(reader, "interlaced");
+    png_set_expand(reader);
+    png_set_strip_16(reader);
+    png_set_gray_to_rgb(reader);
+    png_set_add_alpha(reader, kOpaque, PNG_FILLER_AFTER);
+    png_read_update_info(reader, info);
+    if (png_get_rowbytes(reader, info) != row.size()) png_error(reader, "not eight-bit RGBA");
+
+    for (int line = 0; line < part.top + part.height; ++line) {
+        png_read_row(reader, row.data(), nullptr);
+        if (line >= part.top) {
+            std::memcpy(&image.at(0, line - part.top), &row[part.left * sizeof(Colour)], part.width * sizeof(Colour));
+        }
+    }
+    png_destroy_read_struct(&reader, &info, nullptr);
+    return image;
+}
+
+}  // namespace
+
+Image decodePng(std::string_view bytes, const PixelBox& part) {
+    const auto header = inspectPng(bytes);
+    if (!header || part.left < 0 || part.top < 0 || part.width <= 0 || part.height <= 0 ||
+        part.width > header->width - part.left || part.height > header->height - part.top) {
+        return {};
+    }
+    return part == PixelBox{0, 0, header->width, header->height} ? decodePng(bytes) : decodeRows(bytes, *header, part);
 }
 
 Image decodePng(std::string_view bytes) {

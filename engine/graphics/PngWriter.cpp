@@ -71,14 +71,41 @@ void PngEncoder::add(const Image& rows) {
         } else {
             std::copy_n(pixels, length, &line[1]);
         }
+        see(reinterpret_cast<const Colour*>(pixels));
         deflateLine(++rowsAdded == height ? Z_FINISH : Z_NO_FLUSH);
     }
     // The next rows' first is filtered against this last.
     if (rows.getHeight() > 0) above.assign(up, up + length);
     if (rowsAdded == height) {
         appendChunk(bytes, "IDAT", std::exchange(deflated, {}));
+        if (const PixelBox visible = getVisible(); visible != PixelBox{0, 0, width, height}) {
+            appendChunk(
+                bytes, "tEXt",
+                fmt::format("{}{} {} {} {}", kVisibleKey, visible.left, visible.top, visible.width, visible.height));
+        }
         appendChunk(bytes, "IEND", "");
     }
+}
+
+void PngEncoder::see(const Colour* row) {
+    const auto isClear = [](Colour pixel) { return pixel.a == 0; };
+    const Colour* const end = row + width;
+    const Colour* const first = std::find_if_not(row, end, isClear);
+    if (first == end) return;
+    const Colour* const last =
+        std::find_if_not(std::reverse_iterator(end), std::reverse_iterator(first), isClear).base();
+    leftmost = std::min(leftmost, static_cast<int>(first - row));
+    rightmost = std::max(rightmost, static_cast<int>(last - row) - 1);
+    if (topmost < 0) topmost = rowsAdded;
+    bottommost = rowsAdded;
+}
+
+// A clear pixel is left around it, for smooth edges, and a picture that is all clear keeps one pixel.
+PixelBox PngEncoder::getVisible() const {
+    if (topmost < 0) return {0, 0, 1, 1};
+    const int left = std::max(leftmost - 1, 0);
+    const int top = std::max(topmost - 1, 0);
+    return {left, top, std::min(rightmost + 2, width) - left, std::min(bottommost + 2, height) - top};
 }
 
 void PngEncoder::deflateLine(int flush) {

@@ -35,7 +35,10 @@ auto& cache() {
 
 }  // namespace
 
-Texture::Texture(Size size, int width, int height) : size(size), width(width), height(height) {
+Texture::Texture(Size size, int width, int height) : Texture(size, width, height, {0, 0, width, height}) {}
+
+Texture::Texture(Size size, int width, int height, const PixelBox& kept)
+    : size(size), width(width), height(height), kept(kept) {
     liveBytes += getByteCount();
 }
 
@@ -59,7 +62,7 @@ std::shared_ptr<Texture> Texture::read(const std::string& file) {
         return from(Image());
     }
     if (const auto header = inspectPng(*bytes)) {
-        auto texture = std::make_shared<Texture>(header->pointSize, header->width, header->height);
+        auto texture = std::make_shared<Texture>(header->pointSize, header->width, header->height, header->visible);
         texture->opaque = header->opaque;
         texture->encoded = std::move(*bytes);
         return texture;
@@ -204,11 +207,11 @@ Image Texture::readRows(int firstRow, int rowCount) const {
 Surface* Texture::prepareSurface() {
     if (!encoded.empty() && !surface) {
         // Finding the memory takes a while, which a worker can spend on decoding.
-        surface = host().renderer->makeSurface(width, height);
+        surface = host().renderer->makeSurface(kept.width, kept.height);
         const auto job = decoding ? std::move(decoding) : std::make_shared<Decoding>(encoded);
         const bool readable = job->finish();
         if (readable && surface) {
-            job->deliver(width, [this](const Bitmap& band, int firstRow) { upload(band, firstRow); });
+            job->deliver([this](const Bitmap& band, int firstRow) { upload(band, firstRow); });
         } else {
             if (!readable) logBadPicture(file);
             encoded.clear();
@@ -221,8 +224,14 @@ Surface* Texture::prepareSurface() {
     return surface.get();
 }
 
+Rect Texture::getKeptPart() const {
+    const auto fraction = [](int part, int whole) { return static_cast<float>(part) / std::max(whole, 1); };
+    return {{fraction(kept.left, width), fraction(kept.top, height)},
+            {fraction(kept.width, width), fraction(kept.height, height)}};
+}
+
 void Texture::upload(const Bitmap& bitmap, int firstRow) {
-    if (!surface) surface = host().renderer->makeSurface(width, height);
+    if (!surface) surface = host().renderer->makeSurface(kept.width, kept.height);
     if (surface) host().renderer->updateSurface(*surface, bitmap, firstRow);
     opaque = surface && bitmap.opaque;
 }

@@ -17,7 +17,8 @@ class Surface;
 struct Bitmap;
 
 // A picture as the renderer keeps it. One from a file is decoded only once something shows it, and may give up its
-// pixels again while nothing does, so hidden pictures cost next to nothing and the game need not look after them.
+// pixels again while nothing does, so hidden pictures cost next to nothing and the game need not look after them. Of a
+// file that notes its clear margins, such as a saved face, only the rest is kept.
 class Texture {
 public:
     // Shared by all who ask for the same file. What cannot be read is logged and gives an empty texture.
@@ -46,6 +47,7 @@ public:
     static constexpr std::size_t kScreenBudget = 17'000'000;
 
     Texture(Size size, int width, int height);
+    Texture(Size size, int width, int height, const PixelBox& kept);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -63,6 +65,9 @@ public:
     int getWidth() const { return width; }
     int getHeight() const { return height; }
     bool isEmpty() const { return width == 0 || height == 0; }
+    // The part that has pixels, in texture coordinates. Only it may be drawn.
+    Rect getKeptPart() const;
+    bool keepsAll() const { return kept == PixelBox{0, 0, width, height}; }
     // Unless its file says so, this is known only once the pixels have been handed over.
     bool isOpaque() const { return opaque; }
     const std::string& getFile() const { return file; }
@@ -74,13 +79,14 @@ public:
 
 private:
     static std::shared_ptr<Texture> read(const std::string& file);
-    std::size_t getByteCount() const { return sizeof(Colour) * width * height; }
+    std::size_t getByteCount() const { return sizeof(Colour) * kept.width * kept.height; }
     bool isOnlyEncoded() const { return !encoded.empty() && !surface && !decoding; }
     void upload(const Bitmap& bitmap, int firstRow = 0);
 
     Size size;
     int width;
     int height;
+    PixelBox kept;
     bool opaque = false;
     std::string file;
     std::string encoded;  // the file's bytes

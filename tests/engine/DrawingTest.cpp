@@ -195,6 +195,41 @@ TEST_F(DrawingTest, ACaptureIsShownAsASpriteAndMayContainItself) {
     EXPECT_EQ(shownAt(90, 70), kRed);
 }
 
+TEST_F(DrawingTest, OfAPictureWithClearMarginsOnlyTheRestIsKeptAndItDrawsAsTheWholeWould) {
+    Image image(120, 60);
+    for (int row = 20; row < 45; ++row) {
+        for (int column = 30; column < 70; ++column) {
+            image.at(column, row) = {200, static_cast<std::uint8_t>(column * 3), static_cast<std::uint8_t>(row * 5),
+                                     static_cast<std::uint8_t>(column * 3)};
+        }
+    }
+    const std::string file = makeFile("patch.png", encodePng(image));
+    EXPECT_EQ(inspectPng(*readFile(file))->visible, (PixelBox{29, 19, 42, 27}));
+    EXPECT_EQ(inspectPng(encodePng(Image(10, 10)))->visible, (PixelBox{0, 0, 1, 1}));
+    EXPECT_EQ(inspectPng(encodePng(Image(10, 10, kRed)))->visible, (PixelBox{0, 0, 10, 10}));
+
+    const std::size_t before = Texture::countBytes();
+    const auto kept = Texture::load(file);
+    EXPECT_EQ(Texture::countBytes() - before, 42 * 27 * sizeof(Colour));
+    const auto whole = Texture::from(image);
+    // Turned and squeezed, and cut across the kept part, along its edge and outside it.
+    const Transform toWindow{{0.9f, 0.3f}, {-0.2f, 0.7f}, {30, 5}};
+    for (const Rect part : {kWholeTexture, Rect{{0.4f, 0.1f}, {0.3f, 0.7f}}, Rect{{0.1f, 0.5f}, {0.15f, 0.5f}}}) {
+        const auto draw = [&](Texture& texture) {
+            DrawList list;
+            list.addQuad(texture, toWindow, {{}, {120, 60}}, premultiply(kWhite, 0.8f), part);
+            return drawn(list);
+        };
+        const Image fromWhole = draw(*whole);
+        const Image fromKept = draw(*kept);
+        int differences = 0;
+        for (std::size_t pixel = 0; pixel < fromWhole.pixels().size(); ++pixel) {
+            differences += !testing::Matches(IsAbout(fromWhole.pixels()[pixel]))(fromKept.pixels()[pixel]);
+        }
+        EXPECT_EQ(differences, 0) << part.left();
+    }
+}
+
 // Larger than a band, so that a band's first row is written against the last of the band before it.
 TEST_F(DrawingTest, ACaptureIsWrittenBandByBandAndOneDroppedHalfWayLeavesTheOldFile) {
     Node& scenery = scene().add<Node>();

@@ -115,9 +115,9 @@ TEST_F(ImageTest, APictureWithSoundChecksumsButTooFewPixelsIsLoggedOnceWhenDrawn
 }
 
 TEST_F(ImageTest, TexturesAreSharedUntilForgottenAndPurgedOnlyWhenUnused) {
-    const std::string file = makeFile("a.png", encodePng(Image(10, 10)));
+    const std::string file = makeFile("a.png", encodePng(Image(10, 10, kWhite)));
     const auto first = Texture::load(file);
-    Texture::load(makeFile("unused.png", encodePng(Image(5, 5))));
+    Texture::load(makeFile("unused.png", encodePng(Image(5, 5, kWhite))));
     EXPECT_EQ(Texture::countBytes(), 500u);
     Texture::purgeUnused();
     EXPECT_EQ(Texture::countBytes(), 400u);
@@ -161,13 +161,30 @@ TEST_F(ImageTest, APictureWithAPaletteIsDeliveredInBandsThatMakeUpTheWhole) {
     Decoding decoding(bytes);
     ASSERT_TRUE(decoding.finish());
     std::vector<Colour> pixels;
-    decoding.deliver(whole.width, [&](const Bitmap& band, int firstRow) {
+    decoding.deliver([&](const Bitmap& band, int firstRow) {
         EXPECT_EQ(firstRow * whole.width, std::ssize(pixels));
         EXPECT_FALSE(band.opaque);
         pixels.insert(pixels.end(), band.pixels.begin(), band.pixels.end());
     });
     EXPECT_TRUE(pixels == whole.pixels);
     EXPECT_FALSE(inspectPng(bytes)->opaque);
+}
+
+TEST_F(ImageTest, APartOfAPictureIsDecodedAsTheSameCutFromTheWhole) {
+    for (const std::string& bytes : {encodePng(makeNoise(90, 70)), readResource("c_ditu/island.png").value()}) {
+        const Image whole = decodePng(bytes);
+        const PixelBox part{7, 30, 61, whole.getHeight() - 31};
+        const Image cut = decodePng(bytes, part);
+        ASSERT_EQ(cut.getWidth(), part.width);
+        ASSERT_EQ(cut.getHeight(), part.height);
+        for (int row = 0; row < part.height; ++row) {
+            for (int column = 0; column < part.width; ++column) {
+                ASSERT_EQ(cut.at(column, row), whole.at(part.left + column, part.top + row)) << column << ", " << row;
+            }
+        }
+        EXPECT_TRUE(decodePng(bytes, {part.left, part.top, whole.getWidth(), 1}).isEmpty()) << "beyond the right";
+        EXPECT_TRUE(decodePng(bytes.substr(0, bytes.size() - 20), part).isEmpty());
+    }
 }
 
 TEST_F(ImageTest, PremultiplyingRoundsEveryPixelExactly) {
