@@ -88,7 +88,8 @@ void tryOnEverything() {
 void visitStage(RealGame& game) {
     goTo(Stage);
     stage::begin();
-    stage::takePhoto(game.java(), writablePath("photo.png"));
+    // Reading the photo back would count against the game.
+    stage::photograph(game.java(), writablePath("photo.png"));
 }
 
 void cutToEveryScreen(RealGame&) {

@@ -170,7 +170,7 @@ std::size_t Texture::countBytes() {
 std::size_t Texture::getHeldBudget() {
     const float density = host().renderer ? host().renderer->getDensity() : 1;
     const Size window = host().windowSize * density;
-    return kScreenBudget + 2 * sizeof(Colour) * static_cast<std::size_t>(window.width * window.height);
+    return kScreenBudget + sizeof(Colour) * static_cast<std::size_t>(window.width * window.height);
 }
 
 std::size_t Texture::countHeldBytes() {

@@ -41,8 +41,8 @@ public:
     static std::size_t countBytes();
     // The same without the files that have no pixels at present.
     static std::size_t countHeldBytes();
-    // What the pictures that have pixels may take together: room for a screen's own, and for two of the window's size,
-    // such as the saved face and a photo, which would otherwise push the screen's out on a large window.
+    // What the pictures that have pixels may take together: room for a screen's own, and for one of the window's size,
+    // such as a photo, which would otherwise push the screen's out on a large window.
     static std::size_t getHeldBudget();
     static constexpr std::size_t kScreenBudget = 17'000'000;
 

@@ -56,12 +56,16 @@ void closeCamera() {
     GameTest::wait(0.1f);
 }
 
-Image takePhoto(platform::RecordingJava& java, const std::filesystem::path& file) {
+void photograph(platform::RecordingJava& java, const std::filesystem::path& file) {
     openCamera();
     pressShutter();
     savePhoto(java, file);
     closePreview();
     closeCamera();
+}
+
+Image takePhoto(platform::RecordingJava& java, const std::filesystem::path& file) {
+    photograph(java, file);
     return Image::decode(readFile(file).value_or(""));
 }
 

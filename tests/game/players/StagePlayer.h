@@ -21,7 +21,9 @@ void savePhoto(platform::RecordingJava& java, const std::filesystem::path& file)
 void closePreview();
 void closeCamera();
 
-// All of these in turn, without zoom. Answers what is in the file; empty if nothing was written.
+// All of these in turn, without zoom.
+void photograph(platform::RecordingJava& java, const std::filesystem::path& file);
+// The same. Answers what is in the file; empty if nothing was written.
 engine::Image takePhoto(platform::RecordingJava& java, const std::filesystem::path& file);
 
 }  // namespace bonbon::stage
