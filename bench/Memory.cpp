@@ -19,7 +19,6 @@ namespace {
 
 using namespace bonbon;
 
-constexpr int kFramesPerPicture = 30;
 constexpr int kSceneChanges = 200;
 constexpr int kChangesPerLine = 2 * kScreenCount;
 
@@ -66,7 +65,8 @@ void settleIn(CURRENTSCENE screen) {
 
 void run() {
     std::vector<double> sizes;
-    RealGame game([&](const RealGame::Frame&) { sizes.push_back(platform::residentBytes() / 1e6); }, kFramesPerPicture);
+    // Every frame is drawn, as in play: software OpenGL takes memory of its own for what it draws.
+    RealGame game([&](const RealGame::Frame&) { sizes.push_back(platform::residentBytes() / 1e6); });
     const BareWindow bare = measureBareWindow();
     const auto report = [&](std::string_view name) {
         fmt::print("{:20}{:8.1f}{:8.1f}\n", name, median(std::exchange(sizes, {})) - bare.cleared,

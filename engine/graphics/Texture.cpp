@@ -19,7 +19,8 @@
 namespace engine {
 namespace {
 
-// Small pictures, such as particles and eyelids, come and go all the time, and little is gained by dropping them.
+// Small pictures, such as particles and eyelids, come and go all the time, and little is gained by dropping them: they
+// go last, when the rest has not made room enough.
 constexpr std::size_t kSmallBytes = 300'000;
 constexpr Ticks kSmallPictureTime = toTicks(5);
 
@@ -122,11 +123,13 @@ void Texture::prepareFor(const DrawList& list) {
     std::vector<Texture*> coming, covered, idle;
     std::size_t held = liveBytes;
     const Ticks lately = director().now() - kSmallPictureTime;
+    const auto isSpared = [lately](const Texture* texture) {
+        return texture->getByteCount() < kSmallBytes && texture->lastWanted > lately;
+    };
     for (const auto& [name, texture] : cache()) {
         const bool shown = texture->shownTurn == turns;
         if (!texture->isOnlyEncoded()) {
-            const bool spared = texture->getByteCount() < kSmallBytes && texture->lastWanted > lately;
-            if (!shown && !spared && !texture->encoded.empty()) idle.push_back(texture.get());
+            if (!shown && !texture->encoded.empty()) idle.push_back(texture.get());
         } else if (shown) {
             coming.push_back(texture.get());
         } else {
@@ -137,7 +140,10 @@ void Texture::prepareFor(const DrawList& list) {
 
     // Room is made first, so that the new pictures take over the memory of the old.
     const std::size_t budget = getHeldBudget();
-    if (held > budget) std::ranges::sort(idle, {}, &Texture::shownTurn);
+    if (held > budget) {
+        std::ranges::sort(idle, {},
+                          [&](const Texture* texture) { return std::pair(isSpared(texture), texture->shownTurn); });
+    }
     for (auto oldest = idle.begin(); oldest != idle.end() && held > budget; ++oldest) {
         held -= (*oldest)->getByteCount();
         (*oldest)->surface.reset();

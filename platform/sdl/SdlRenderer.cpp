@@ -40,8 +40,9 @@ void detachFromFramebuffer(SDL_Renderer& renderer, SDL_Texture* target) {
 // An SDL texture, with a chain of ever smaller copies of it for as far as it has been shown small.
 class SdlSurface : public Surface {
 public:
-    SdlSurface(std::weak_ptr<SDL_Renderer> owner, SDL_Texture* texture, const SDL_Rect& area, bool target)
-        : owner(std::move(owner)), texture(texture), area(area), target(target) {}
+    SdlSurface(std::weak_ptr<SDL_Renderer> owner, std::weak_ptr<bool> anyLetGo, SDL_Texture* texture,
+               const SDL_Rect& area, bool target)
+        : owner(std::move(owner)), anyLetGo(std::move(anyLetGo)), texture(texture), area(area), target(target) {}
     SdlSurface(const SdlSurface&) = delete;
     // A renderer takes its textures with it.
     ~SdlSurface() override {
@@ -49,9 +50,11 @@ public:
             if (target) detachFromFramebuffer(*renderer, texture);
             SDL_DestroyTexture(texture);
         }
+        if (const auto flag = anyLetGo.lock()) *flag = true;
     }
 
     const std::weak_ptr<SDL_Renderer> owner;
+    const std::weak_ptr<bool> anyLetGo;
     SDL_Texture* const texture;
     const SDL_Rect area;
     const bool target;
@@ -116,7 +119,10 @@ void destroyRenderer(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Window& window) : window(window), renderer(createRenderer(window), destroyRenderer) {}
+SdlRenderer::SdlRenderer(SDL_Window& window)
+    : window(window), renderer(createRenderer(window), destroyRenderer), anyLetGo(std::make_shared<bool>(false)) {}
+
+SdlRenderer::~SdlRenderer() = default;
 
 SDL_Rect SdlRenderer::getPictureArea() const {
     const SDL_Point room = sizeInPixels(window);
@@ -144,7 +150,7 @@ std::unique_ptr<SdlSurface> SdlRenderer::createSurface(int width, int height, in
         logProblem("cannot make a texture of {} x {}: {}", width, height, SDL_GetError());
         return nullptr;
     }
-    return std::make_unique<SdlSurface>(renderer, texture, SDL_Rect{0, 0, width, height},
+    return std::make_unique<SdlSurface>(renderer, anyLetGo, texture, SDL_Rect{0, 0, width, height},
                                         access == SDL_TEXTUREACCESS_TARGET);
 }
 
@@ -206,7 +212,26 @@ void SdlRenderer::drawToTarget(Surface& target, const DrawList& list) {
     own(target).half.reset();
 }
 
+// Software OpenGL keeps the last texture that it drew from alive, pixels and all, until it draws from another. The
+// textures let go of in a frame, such as those of the screen that a new one replaces, would otherwise still take their
+// memory while the new screen's arrive.
+void SdlRenderer::releaseTexturesLetGo() {
+    if (!std::exchange(*anyLetGo, false)) return;
+    if (!dot) {
+        dot = createSurface(1, 1, SDL_TEXTUREACCESS_STATIC);
+        dotTarget = createSurface(1, 1, SDL_TEXTUREACCESS_TARGET);
+        if (!dot || !dotTarget) return;
+        constexpr Colour kWhitePixel = kWhite;
+        SDL_UpdateTexture(dot->texture, nullptr, &kWhitePixel, sizeof kWhitePixel);
+    }
+    SDL_SetRenderTarget(renderer.get(), dotTarget->texture);
+    SDL_RenderCopy(renderer.get(), dot->texture, nullptr, nullptr);
+    read(dotTarget->texture, {0, 0, 1, 1});
+    *anyLetGo = false;
+}
+
 void SdlRenderer::draw(const DrawList& list, SDL_Texture* target, const SDL_Rect& area) {
+    releaseTexturesLetGo();
     // These come first because halving one changes the target.
     paints.clear();
     for (const DrawList::Batch& batch : list.getBatches()) {

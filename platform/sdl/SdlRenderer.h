@@ -22,6 +22,7 @@ class SdlRenderer : public engine::Renderer {
 public:
     // Throws std::runtime_error when the window cannot be drawn into.
     explicit SdlRenderer(SDL_Window& window);
+    ~SdlRenderer() override;
 
     float getDensity() const override;
     void drawToWindow(const engine::DrawList& list) override;
@@ -52,12 +53,17 @@ private:
     SDL_Rect getPictureArea() const;
     SdlSurface* prepareSurface(const engine::DrawList::Batch& batch);
     SdlSurface& halve(SdlSurface& surface);
+    void releaseTexturesLetGo();
     void draw(const engine::DrawList& list, SDL_Texture* target, const SDL_Rect& area);
     void drawBatch(const engine::DrawList::Batch& batch, const Paint& paint);
     engine::Bitmap read(SDL_Texture* target, const SDL_Rect& area);
 
     SDL_Window& window;
     std::shared_ptr<SDL_Renderer> renderer;
+    // Set when a texture goes. Its own two are for drawing from one texture into another.
+    std::shared_ptr<bool> anyLetGo;
+    std::unique_ptr<SdlSurface> dot;
+    std::unique_ptr<SdlSurface> dotTarget;
     // Kept between frames only to save allocating them.
     std::vector<Paint> paints;
     std::vector<engine::Vertex> vertices;  // in pixels

@@ -281,6 +281,18 @@ TEST_F(DrawingTest, CapturesOfEverySizeGiveTheirMemoryBackWhenLetGo) {
     EXPECT_LT(allocatedBytes() - before, 400'000);
 }
 
+// Software OpenGL would keep the last texture that it drew from until it drew from another.
+TEST_F(DrawingTest, APictureLetGoOfGivesItsMemoryBackBeforeTheNextFrameIsDrawn) {
+    Sprite& large = addBlock(scene(), {{}, kWindow}, kRed);
+    large.setTexture(Texture::from(Image(1000, 1000, kRed)));
+    headless.screenshot();
+    const std::size_t shown = allocatedBytes();
+    large.removeFromParent();
+    step();
+    headless.screenshot();
+    EXPECT_LT(allocatedBytes(), shown - 3'000'000);
+}
+
 TEST_F(DrawingTest, ACaptureTooLargeToKeepShrinksWithoutChangingItsShape) {
     const auto picture = Texture::blank({1280, 720}, 4);
     EXPECT_EQ(picture->getWidth(), 4096);
