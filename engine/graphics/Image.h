@@ -19,6 +19,11 @@ struct PixelBox {
     int width = 0;
     int height = 0;
 
+    // Not empty, and inside a picture of that size.
+    constexpr bool isWithin(int pictureWidth, int pictureHeight) const {
+        return left >= 0 && top >= 0 && width > 0 && height > 0 && width <= pictureWidth - left &&
+               height <= pictureHeight - top;
+    }
     constexpr bool operator==(const PixelBox&) const = default;
 };
 

@@ -60,10 +60,8 @@ std::optional<PixelBox> parseVisible(std::string_view text, int width, int heigh
         if (error != std::errc()) return std::nullopt;
         next = after;
     }
-    const auto [left, top, boxWidth, boxHeight] = numbers;
-    const bool fits = next == end && left >= 0 && top >= 0 && boxWidth > 0 && boxHeight > 0 &&
-                      boxWidth <= width - left && boxHeight <= height - top;
-    return fits ? std::optional(PixelBox{left, top, boxWidth, boxHeight}) : std::nullopt;
+    const PixelBox box{numbers[0], numbers[1], numbers[2], numbers[3]};
+    return next == end && box.isWithin(width, height) ? std::optional(box) : std::nullopt;
 }
 
 }  // namespace
@@ -158,10 +156,7 @@ Image decodeRows(std::string_view bytes, const PictureHeader& header, const Pixe
 
 Image decodePng(std::string_view bytes, const PixelBox& part) {
     const auto header = inspectPng(bytes);
-    if (!header || part.left < 0 || part.top < 0 || part.width <= 0 || part.height <= 0 ||
-        part.width > header->width - part.left || part.height > header->height - part.top) {
-        return {};
-    }
+    if (!header || !part.isWithin(header->width, header->height)) return {};
     return part == PixelBox{0, 0, header->width, header->height} ? decodePng(bytes) : decodeRows(bytes, *header, part);
 }
 

@@ -227,7 +227,6 @@ void SdlRenderer::releaseTexturesLetGo() {
     SDL_SetRenderTarget(renderer.get(), dotTarget->texture);
     SDL_RenderCopy(renderer.get(), dot->texture, nullptr, nullptr);
     read(dotTarget->texture, {0, 0, 1, 1});
-    *anyLetGo = false;
 }
 
 void SdlRenderer::draw(const DrawList& list, SDL_Texture* target, const SDL_Rect& area) {
