@@ -153,10 +153,12 @@ TEST_F(ImageTest, PicturesThatAreNotShownGiveUpTheirPixelsAndGetThemBack) {
     EXPECT_EQ(Texture::countBytes(), (kCount - 1) * kBytes) << "what nothing uses goes by itself";
 }
 
-TEST_F(ImageTest, APictureWithAPaletteIsDeliveredInBandsThatMakeUpTheWhole) {
+TEST_F(ImageTest, APictureWithAPaletteIsDeliveredInBandsThatMakeUpThePartItKeeps) {
     const std::string bytes = readResource("c_ditu/island.png").value();
     ASSERT_FALSE(decodeIndexedPng(bytes).indices.empty());
-    const Bitmap whole = Bitmap::from(decodePng(bytes));
+    const PixelBox kept = inspectPng(bytes)->visible;
+    ASSERT_LT(kept.width, decodePng(bytes).getWidth()) << "its clear margins are not noted";
+    const Bitmap whole = Bitmap::from(decodePng(bytes, kept));
 
     Decoding decoding(bytes);
     ASSERT_TRUE(decoding.finish());

@@ -71,6 +71,20 @@ class Build(unittest.TestCase):
         self.assertEqual(placed["children"][0]["position"], [180, -215])
         self.assertEqual((pivoted["position"], pivoted["children"][0]["position"]), ([100, 480], [80, -15]))
 
+    def test_a_picture_with_a_palette_notes_the_part_that_is_not_clear(self):
+        # Large enough to be given a palette whatever it looks like; the ball spans 437.5 to 687.5 by 250 to 500.
+        self.build({"ball.svg.j2": '{% call picture("ball.png", [0, 0, 900, 900]) %}'
+                                   '<circle cx="450" cy="300" r="100" fill="url(#mint)"/>{% endcall %}'})
+        png = (self.out / "ball.png").read_bytes()
+        self.assertEqual(png[25], 3, "no palette")
+        chunk = png.index(b"tEXtVisible\x00")
+        length = struct.unpack_from(">I", png, chunk - 4)[0]
+        box = [int(number) for number in png[chunk + len(b"tEXtVisible\x00"):chunk + 4 + length].split()]
+        # One clear pixel is left around the ball's edge, which its smoothing may blur by a pixel more.
+        for found, expected in zip(box, [435, 249, 254, 252]):
+            self.assertAlmostEqual(found, expected, delta=2)
+        self.assertNotIn(b"tEXtVisible", (self.out / "body.png").read_bytes())
+
     def test_a_particle_layer_overrides_its_presets_and_they_the_effect(self):
         self.build({"a.particles.yaml": "fast: {pictures: tail.png, speed: 90, rate: 1}",
                     "b.particles.yaml": "b.plist: {speed: 5, drag: 2, layers: [{like: fast, rate: 7}]}"})

@@ -14,7 +14,9 @@ SUFFIX = ".svg.j2"
 DENSITIES = [(300 * 300, 2), (700 * 500, 1.5), (math.inf, 1.25)]
 PNG_SIZE_START = 16
 PNG_HEADER_END = 33
-POINTS_CHUNK = b"tEXtPoints\0"
+POINTS_KEY = b"Points\0"
+VISIBLE_KEY = b"Visible\0"
+PALETTE = 3
 DISK_BLOCK = 4096
 # A picture that a palette does not shrink to this is mostly soft gradients, where the dithering could be seen.
 LARGEST_PACKED_SHARE = 0.65
@@ -41,9 +43,11 @@ def read(source):
 
 def make(recipe):
     png = _packed(rasterise(recipe["svg"]))
-    chunk = POINTS_CHUNK + "{:g} {:g}".format(*recipe["box"][2:]).encode()
-    framed = struct.pack(">I", len(chunk) - 4) + chunk + struct.pack(">I", zlib.crc32(chunk))
-    return png[:PNG_HEADER_END] + framed + png[PNG_HEADER_END:]
+    notes = _text_chunk(POINTS_KEY, "{:g} {:g}".format(*recipe["box"][2:]))
+    visible = _visible(png)
+    if visible:
+        notes += _text_chunk(VISIBLE_KEY, " ".join(map(str, visible)))
+    return png[:PNG_HEADER_END] + notes + png[PNG_HEADER_END:]
 
 
 def rasterise(svg):
@@ -54,8 +58,49 @@ def rasterise(svg):
 def points(png):
     """The size in points that make() wrote into a PNG."""
     length = struct.unpack_from(">I", png, PNG_HEADER_END)[0]
-    start = PNG_HEADER_END + 4
-    return [float(side) for side in png[start + len(POINTS_CHUNK):start + 4 + length].split()]
+    start = PNG_HEADER_END + 8
+    return [float(side) for side in png[start + len(POINTS_KEY):start + length].split()]
+
+
+def _text_chunk(key, text):
+    chunk = b"tEXt" + key + text.encode()
+    return struct.pack(">I", len(chunk) - 4) + chunk + struct.pack(">I", zlib.crc32(chunk))
+
+
+def _chunks(png):
+    """(type, data) of each chunk, the header first."""
+    position = PNG_SIZE_START - 8
+    while position < len(png):
+        length, kind = struct.unpack_from(">I4s", png, position)
+        yield kind, png[position + 8:position + 8 + length]
+        position += length + 12
+
+
+def _visible(png):
+    """LEFT TOP WIDTH HEIGHT of the part of a palette picture that is not clear, with a clear pixel left around it for
+    smooth edges, so that the game keeps only that part in memory. None when nothing can be left out, and for a
+    picture without a palette: those are few and small, and only the palette's indices can be read here quickly."""
+    chunks = list(_chunks(png))
+    width, height, depth, colour_type, _, _, interlaced = struct.unpack(">IIBBBBB", chunks[0][1])
+    alphas = b"".join(data for kind, data in chunks if kind == b"tRNS")
+    clear = bytes(index for index, alpha in enumerate(alphas) if alpha == 0)
+    if colour_type != PALETTE or depth != 8 or interlaced or not clear:
+        return None
+    lines = zlib.decompress(b"".join(data for kind, data in chunks if kind == b"IDAT"))
+    stride = width + 1
+    # Each line begins with its filter; only an unfiltered line holds the indices as they are.
+    if any(lines[::stride]):
+        return None
+    rows = [lines[start + 1:start + stride] for start in range(0, len(lines), stride)]
+    shown = [number for number, row in enumerate(rows) if row.strip(clear)]
+    if not shown:
+        return 0, 0, 1, 1
+    left = max(min(width - len(rows[number].lstrip(clear)) for number in shown) - 1, 0)
+    right = min(max(len(rows[number].rstrip(clear)) for number in shown) + 1, width)
+    top = max(shown[0] - 1, 0)
+    bottom = min(shown[-1] + 2, height)
+    box = (left, top, right - left, bottom - top)
+    return None if box == (0, 0, width, height) else box
 
 
 def _packed(png):
