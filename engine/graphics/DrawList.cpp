@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "graphics/Texture.h"
 #include "host/Host.h"
@@ -46,6 +47,45 @@ Rect overlap(const Rect& a, const Rect& b) {
 // One coordinate outside the texture would cost the whole batch, and rounding is enough to put it there.
 Vec2 withinTexture(Vec2 uv) {
     return {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)};
+}
+
+// A triangle cut to a box, at most seven corners.
+using Polygon = std::vector<Vertex>;
+
+Vertex between(const Vertex& from, const Vertex& to, float share) {
+    const auto mix = [share](float a, float b) { return a + (b - a) * share; };
+    const auto channel = [&](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(mix(a, b) + 0.5f); };
+    return {{mix(from.position.x, to.position.x), mix(from.position.y, to.position.y)},
+            {channel(from.colour.r, to.colour.r), channel(from.colour.g, to.colour.g),
+             channel(from.colour.b, to.colour.b), channel(from.colour.a, to.colour.a)},
+            {mix(from.uv.x, to.uv.x), mix(from.uv.y, to.uv.y)}};
+}
+
+// What of the triangle lies on the part, by its texture coordinates: the rest would only show the part's edge,
+// stretched.
+Polygon cutToPart(std::span<const Vertex, 3> triangle, const Rect& part) {
+    Polygon shape(triangle.begin(), triangle.end());
+    // How far a corner lies inside each of the part's four sides.
+    const std::array<float (*)(const Vertex&, const Rect&), 4> insideBy{
+        [](const Vertex& corner, const Rect& box) { return corner.uv.x - box.left(); },
+        [](const Vertex& corner, const Rect& box) { return box.right() - corner.uv.x; },
+        [](const Vertex& corner, const Rect& box) { return corner.uv.y - box.bottom(); },
+        [](const Vertex& corner, const Rect& box) { return box.top() - corner.uv.y; }};
+    for (const auto& inside : insideBy) {
+        Polygon cut;
+        for (std::size_t corner = 0; corner < shape.size(); ++corner) {
+            const Vertex& from = shape[corner];
+            const Vertex& to = shape[(corner + 1) % shape.size()];
+            const float fromInside = inside(from, part);
+            const float toInside = inside(to, part);
+            if (fromInside >= 0) cut.push_back(from);
+            if ((fromInside > 0 && toInside < 0) || (fromInside < 0 && toInside > 0)) {
+                cut.push_back(between(from, to, fromInside / (fromInside - toInside)));
+            }
+        }
+        shape = std::move(cut);
+    }
+    return shape;
 }
 
 }  // namespace
@@ -125,12 +165,22 @@ void DrawList::addTriangles(Texture* texture, std::span<const Vertex> corners, B
     const auto toKept = [&](Vec2 uv) {
         return withinTexture({(uv.x - kept.left()) / kept.size.width, (uv.y - kept.bottom()) / kept.size.height});
     };
+    // A fan, each triangle drawn as a quad whose last two corners are one.
+    const auto addFan = [&](std::span<const Vertex> shape) {
+        for (std::size_t third = 2; third < shape.size(); ++third) {
+            Batch& batch = batchFor(texture, blend, 0);
+            batch.vertexCount += kQuadCorners;
+            for (const Vertex& corner : {shape[0], shape[third - 1], shape[third], shape[third]}) {
+                batch.translucent |= corner.colour.a != kOpaque;
+                vertices.push_back({corner.position, corner.colour, toKept(corner.uv)});
+            }
+        }
+    };
     for (; corners.size() >= 3; corners = corners.subspan(3)) {
-        Batch& batch = batchFor(texture, blend, 0);
-        batch.vertexCount += kQuadCorners;
-        for (const Vertex& corner : {corners[0], corners[1], corners[2], corners[2]}) {
-            batch.translucent |= corner.colour.a != kOpaque;
-            vertices.push_back({corner.position, corner.colour, toKept(corner.uv)});
+        if (texture && !texture->keepsAll()) {
+            addFan(cutToPart(corners.first<3>(), kept));
+        } else {
+            addFan(corners.first(3));
         }
     }
 }

@@ -50,8 +50,7 @@ public:
     // `box` is mapped by `toWindow` and filled with the `part` of the texture, tinted by a premultiplied colour.
     void addQuad(Texture& texture, const Transform& toWindow, const Rect& box, Colour tint,
                  const Rect& part = kWholeTexture, Blend blend = Blend::Normal);
-    // Three vertices a triangle, in window points; plain colour without a texture. On a texture that keeps only a part
-    // of itself, the corners must lie on that part.
+    // Three vertices a triangle, in window points; plain colour without a texture.
     void addTriangles(Texture* texture, std::span<const Vertex> corners, Blend blend = Blend::Normal);
 
     // Clips nest.

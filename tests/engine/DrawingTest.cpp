@@ -1,4 +1,6 @@
+#include <array>
 #include <cstdlib>
+#include <functional>
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -212,22 +214,37 @@ TEST_F(DrawingTest, OfAPictureWithClearMarginsOnlyTheRestIsKeptAndItDrawsAsTheWh
     const auto kept = Texture::load(file);
     EXPECT_EQ(Texture::countBytes() - before, 42 * 27 * sizeof(Colour));
     const auto whole = Texture::from(image);
+    const auto countDifferences = [&](const std::function<void(DrawList&, Texture&)>& add) {
+        DrawList fromWhole;
+        DrawList fromKept;
+        add(fromWhole, *whole);
+        add(fromKept, *kept);
+        const Image expected = drawn(fromWhole);
+        const Image found = drawn(fromKept);
+        int differences = 0;
+        for (std::size_t pixel = 0; pixel < expected.pixels().size(); ++pixel) {
+            differences += !testing::Matches(IsAbout(expected.pixels()[pixel]))(found.pixels()[pixel]);
+        }
+        return differences;
+    };
     // Turned and squeezed, and cut across the kept part, along its edge and outside it.
     const Transform toWindow{{0.9f, 0.3f}, {-0.2f, 0.7f}, {30, 5}};
     for (const Rect part : {kWholeTexture, Rect{{0.4f, 0.1f}, {0.3f, 0.7f}}, Rect{{0.1f, 0.5f}, {0.15f, 0.5f}}}) {
-        const auto draw = [&](Texture& texture) {
-            DrawList list;
-            list.addQuad(texture, toWindow, {{}, {120, 60}}, premultiply(kWhite, 0.8f), part);
-            return drawn(list);
-        };
-        const Image fromWhole = draw(*whole);
-        const Image fromKept = draw(*kept);
-        int differences = 0;
-        for (std::size_t pixel = 0; pixel < fromWhole.pixels().size(); ++pixel) {
-            differences += !testing::Matches(IsAbout(fromWhole.pixels()[pixel]))(fromKept.pixels()[pixel]);
-        }
-        EXPECT_EQ(differences, 0) << part.left();
+        EXPECT_EQ(countDifferences([&](DrawList& list, Texture& texture) {
+                      list.addQuad(texture, toWindow, {{}, {120, 60}}, premultiply(kWhite, 0.8f), part);
+                  }),
+                  0)
+            << part.left();
     }
+    // One triangle reaches over every side of the kept part, with a colour that changes from corner to corner, and one
+    // lies within it.
+    const std::array<Vertex, 6> corners{{{{10, 5}, kWhite, {0.05f, 0.05f}},
+                                         {{115, 20}, premultiply(kRed, 0.6f), {0.95f, 0.3f}},
+                                         {{50, 58}, premultiply(kBlue, 0.9f), {0.45f, 0.98f}},
+                                         {{30, 30}, kWhite, {0.3f, 0.4f}},
+                                         {{70, 35}, kWhite, {0.5f, 0.45f}},
+                                         {{60, 50}, kWhite, {0.45f, 0.6f}}}};
+    EXPECT_EQ(countDifferences([&](DrawList& list, Texture& texture) { list.addTriangles(&texture, corners); }), 0);
 }
 
 // Larger than a band, so that a band's first row is written against the last of the band before it.
