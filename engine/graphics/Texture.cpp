@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -138,11 +139,13 @@ void Texture::prepareFor(const DrawList& list) {
         }
     }
 
-    // Room is made first, so that the new pictures take over the memory of the old.
+    // Room is made first, so that the new pictures take over the memory of the old. Those that lie ready under a
+    // backdrop go last: they are about to be shown, and would only be decoded again.
     const std::size_t budget = getHeldBudget();
     if (held > budget) {
-        std::ranges::sort(idle, {},
-                          [&](const Texture* texture) { return std::pair(isSpared(texture), texture->shownTurn); });
+        std::ranges::sort(idle, {}, [&](const Texture* texture) {
+            return std::tuple(texture->wantedTurn > start, isSpared(texture), texture->shownTurn);
+        });
     }
     for (auto oldest = idle.begin(); oldest != idle.end() && held > budget; ++oldest) {
         held -= (*oldest)->getByteCount();

@@ -1,6 +1,8 @@
 #include "graphics/Image.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -151,6 +153,37 @@ TEST_F(ImageTest, PicturesThatAreNotShownGiveUpTheirPixelsAndGetThemBack) {
     scene().getChildren().back()->removeFromParent();
     wait(6);
     EXPECT_EQ(Texture::countBytes(), (kCount - 1) * kBytes) << "what nothing uses goes by itself";
+}
+
+// As under the loading view: the next screen's pictures are readied behind it, and must not make way for old ones.
+TEST_F(ImageTest, APictureReadiedUnderABackdropKeepsItsPixelsRatherThanOneShownBefore) {
+    const std::size_t budget = Texture::getHeldBudget();
+    const auto addSquare = [&](const char* name, double shareOfBudget, Colour ink) -> Sprite& {
+        const int side = static_cast<int>(std::sqrt(shareOfBudget * budget / sizeof(Colour)));
+        Sprite& sprite = scene().add<Sprite>(makeFile(name, encodePng(Image(side, side, ink))));
+        sprite.setAnchor({});
+        return sprite;
+    };
+    const auto bytesOf = [](const Sprite& sprite) {
+        return sizeof(Colour) * sprite.getTexture()->getWidth() * sprite.getTexture()->getHeight();
+    };
+    Sprite& old = addSquare("old.png", 0.3, kWhite);
+    headless.screenshot();
+    old.setVisible(false);
+    Sprite& backdrop = addSquare("backdrop.png", 0.01, kBlack);
+    backdrop.setScale(std::max(windowSize().width, windowSize().height) / backdrop.getContentSize().width);
+    headless.screenshot();
+
+    Sprite& covered = addSquare("covered.png", 0.4, kGrey);
+    covered.setZ(-1);
+    headless.screenshot();
+    const std::size_t heldWithBoth = Texture::countHeldBytes();
+    ASSERT_EQ(heldWithBoth, bytesOf(old) + bytesOf(backdrop) + bytesOf(covered));
+
+    // One more over the backdrop passes the budget, and one of the two must go.
+    const Sprite& over = addSquare("over.png", 0.35, kWhite);
+    headless.screenshot();
+    EXPECT_EQ(Texture::countHeldBytes(), heldWithBoth - bytesOf(old) + bytesOf(over));
 }
 
 TEST_F(ImageTest, APictureWithAPaletteIsDeliveredInBandsThatMakeUpThePartItKeeps) {
