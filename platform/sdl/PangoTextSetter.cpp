@@ -20,6 +20,8 @@ constexpr double kSetSize = 100;
 constexpr const char* kFonts = "Quicksand,Noto Sans,Noto Sans Arabic,Noto Sans Thai,Noto Sans CJK SC, Bold";
 // How far the baseline lies under the middle of a line, in font sizes.
 constexpr double kBaselineDrop = 0.35;
+// In pixels: how far the straight pieces that curves are drawn with may stray from them.
+constexpr double kCurveTolerance = 0.25;
 
 // How a script is set. Lines are spaced here because the fonts' own spacings differ by more than half.
 struct Hand {
@@ -208,6 +210,8 @@ PaintedText PangoTextSetter::paint(const std::string& text, const TextStyle& sty
                                                       CAIRO_FORMAT_ARGB32, width, height, width * sizeof(Colour)));
     cairo_translate(cairo.get(), -firstColumn, -firstRow);
     cairo_scale(cairo.get(), zoom, zoom);
+    // Cairo's own tenth of a pixel makes the outline's round joins twice as slow, for a difference that cannot be seen.
+    cairo_set_tolerance(cairo.get(), kCurveTolerance);
     cairo_append_path(cairo.get(), path.get());
     if (outline > 0) {
         setInk(cairo.get(), style.outline);
