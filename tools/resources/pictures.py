@@ -57,9 +57,8 @@ def rasterise(svg):
 
 def points(png):
     """The size in points that make() wrote into a PNG."""
-    length = struct.unpack_from(">I", png, PNG_HEADER_END)[0]
-    start = PNG_HEADER_END + 8
-    return [float(side) for side in png[start + len(POINTS_KEY):start + length].split()]
+    text = next(data for kind, data in _chunks(png) if kind == b"tEXt" and data.startswith(POINTS_KEY))
+    return [float(side) for side in text[len(POINTS_KEY):].split()]
 
 
 def _text_chunk(key, text):
