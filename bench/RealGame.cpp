@@ -49,8 +49,8 @@ void RealGame::play(const Work& work) {
             director().buildDrawList(list);
         });
         if (frames++ % framesPerPicture == 0) {
-            getRenderer().drawToWindow(list);
-            finishFrame(getRenderer());
+            frame.drawn = drawer.draw(list);
+            if (frame.drawn) finishFrame(getRenderer());
         } else {
             for (const DrawList::Batch& batch : list.getBatches()) getRenderer().preparePaint(batch);
         }

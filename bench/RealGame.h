@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "graphics/DrawList.h"
+#include "sdl/FrameDrawer.h"
 #include "sdl/MixerAudio.h"
 #include "sdl/Screen.h"
 #include "support/GameTest.h"
@@ -15,9 +16,10 @@ class RealGame : public bonbon::GameTest {
 public:
     // What a frame took, in milliseconds.
     struct Frame {
-        double logic = 0;  // touches, the step and building the draw list, in processor time
-        double shown = 0;  // until the picture was finished
-        double whole = 0;  // with what the window does in its spare time
+        double logic = 0;    // touches, the step and building the draw list, in processor time
+        double shown = 0;    // until the picture was finished
+        double whole = 0;    // with what the window does in its spare time
+        bool drawn = false;  // or left out, while the window kept the last
     };
 
     // Where time is not measured it is enough to fill the window now and then; every frame still gets its textures.
@@ -35,6 +37,7 @@ private:
     platform::Screen screen;
     std::optional<platform::MixerAudio> audio;
     engine::DrawList list;
+    platform::FrameDrawer drawer{getRenderer()};
     std::function<void(const Frame&)> onFrame;
     int framesPerPicture;
     int frames = 0;

@@ -16,6 +16,10 @@ constexpr int kFramesPerComparison = 7;
 
 struct Samples {
     std::vector<double> logic, whole, ratios;
+    int drawn = 0;
+    int leftOut = 0;  // of the frames in a row that the window did not draw
+    int mostLeftOut = 0;
+    int allLeftOut = 0;
 };
 
 double mean(const std::vector<double>& samples) {
@@ -37,18 +41,23 @@ void run() {
     RealGame game([&](const RealGame::Frame& frame) {
         samples.logic.push_back(frame.logic);
         samples.whole.push_back(frame.whole);
-        if (samples.whole.size() % kFramesPerComparison == 0) {
+        samples.leftOut = frame.drawn ? 0 : samples.leftOut + 1;
+        samples.allLeftOut += frame.drawn ? 0 : 1;
+        samples.mostLeftOut = std::max(samples.mostLeftOut, samples.leftOut);
+        if (frame.drawn && ++samples.drawn % kFramesPerComparison == 0) {
             samples.ratios.push_back(frame.shown / timeStraightToSdl(game.getRenderer(), game.getList()));
         }
     });
 
-    constexpr auto kHeading = "{:10}{:>8}{:>15}{:>15}{:>15}{:>15}{:>15}\n";
-    fmt::print(kHeading, "", "frames", "logic: mean", "busiest", "whole frame", "against SDL", "longest frame");
-    fmt::print(kHeading, "budget", "", "0.5 ms", "0.5 ms", "", "1.10", "50 ms");
+    constexpr auto kHeading = "{:10}{:>8}{:>15}{:>15}{:>15}{:>15}{:>15}{:>15}\n";
+    fmt::print(kHeading, "", "frames", "logic: mean", "busiest", "whole frame", "against SDL", "longest frame",
+               "left out");
+    fmt::print(kHeading, "budget", "", "0.5 ms", "0.5 ms", "", "1.10", "50 ms", "in a row / all");
     tour(game, [&](std::string_view name) {
-        fmt::print("{:10}{:8}{:12.3f} ms{:12.3f} ms{:12.1f} ms{:15.3f}{:12.1f} ms\n", name, samples.whole.size(),
+        fmt::print("{:10}{:8}{:12.3f} ms{:12.3f} ms{:12.1f} ms{:15.3f}{:12.1f} ms{:>15}\n", name, samples.whole.size(),
                    mean(samples.logic), inBusiestSecond(samples.logic), inBusiestSecond(samples.whole),
-                   median(samples.ratios), std::ranges::max(samples.whole));
+                   median(samples.ratios), std::ranges::max(samples.whole),
+                   fmt::format("{} / {}", samples.mostLeftOut, samples.allLeftOut));
         samples = {};
     });
 }

@@ -75,6 +75,7 @@ std::shared_ptr<Decoding> Decoding::begin(std::string bytes) {
     const std::size_t fileSize = bytes.size();
     auto decoding = std::make_shared<Decoding>(std::move(bytes));
     if (workers) {
+        decoding->byWorker = true;
         workers->add(fileSize, decoding);
     }
     return decoding;

@@ -29,10 +29,13 @@ public:
     // down. The rows are counted from the part's top.
     void deliver(const std::function<void(const Bitmap& band, int firstRow)>& take) const;
     bool isFinished() const { return finished; }
+    // A worker has it, and has not finished it yet.
+    bool isUnderWay() const { return byWorker && !finished; }
 
 private:
     std::once_flag once;
     std::atomic<bool> finished = false;
+    bool byWorker = false;
     std::string bytes;
     int width = 0;
     PixelBox part;

@@ -162,6 +162,23 @@ void Texture::prepareFor(const DrawList& list) {
     for (Texture* largest : coming) largest->decoding = Decoding::begin(largest->encoded);
 }
 
+bool Texture::handOver(const DrawList& list, const std::function<bool()>& mayGoOn) {
+    bool first = true;
+    bool stillDecoding = false;
+    for (const DrawList::Batch& batch : list.getBatches()) {
+        Texture* texture = batch.texture;
+        if (!texture || !texture->isWaiting()) continue;
+        if (texture->decoding && texture->decoding->isUnderWay()) {
+            stillDecoding = true;
+        } else if (std::exchange(first, false) || mayGoOn()) {
+            texture->prepareSurface();
+        } else {
+            return false;
+        }
+    }
+    return !stillDecoding;
+}
+
 bool Texture::uploadOneAhead() {
     for (const auto& [name, texture] : cache()) {
         if (texture->decoding && texture->decoding->isFinished()) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,10 @@ public:
     // For the window's finished draw list. Has the workers decode what it newly shows and, if there is room, what lies
     // ready under a backdrop. To keep within the budget, the pictures that were shown longest ago lose their pixels.
     static void prepareFor(const DrawList& list);
+    // For a list about to be drawn: hands the renderer those of its pictures that it lacks and that are ready for it,
+    // one after another while `mayGoOn` says so, which is asked after the first. Waits for no worker. True when none is
+    // left.
+    static bool handOver(const DrawList& list, const std::function<bool()>& mayGoOn);
     // For spare time: hands over a picture that a worker has decoded. False when there is none.
     static bool uploadOneAhead();
     // What all live textures take at four bytes a pixel.
@@ -81,6 +86,7 @@ private:
     static std::shared_ptr<Texture> read(const std::string& file);
     std::size_t getByteCount() const { return sizeof(Colour) * kept.width * kept.height; }
     bool isOnlyEncoded() const { return !encoded.empty() && !surface && !decoding; }
+    bool isWaiting() const { return (!encoded.empty() && !surface) || !waitingImage.isEmpty(); }
     void upload(const Bitmap& bitmap, int firstRow = 0);
 
     Size size;

@@ -81,8 +81,8 @@ void Window::run(Application& app, const std::function<void()>& eachFrame) {
         for (int steps = clock.takeSteps(Clock::now()); steps > 0; --steps) {
             director().step();
         }
-        director().draw();
-        screen.getRenderer().present();
+        director().buildDrawList(list);
+        if (drawer.draw(list)) screen.getRenderer().present();
         useSpareTime();
         std::this_thread::sleep_until(clock.getNextStep());
     }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/Geometry.h"
+#include "graphics/DrawList.h"
+#include "sdl/FrameDrawer.h"
 #include "sdl/Screen.h"
 
 union SDL_Event;
@@ -44,6 +46,8 @@ private:
     engine::Vec2 toGamePoint(int x, int y);
 
     Screen screen;
+    engine::DrawList list;
+    FrameDrawer drawer{screen.getRenderer()};
     bool minimised = false;
 };
 

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "graphics/Bitmap.h"
 #include "graphics/Codecs.h"
 #include "graphics/Decoding.h"
+#include "graphics/DrawList.h"
 #include "graphics/Texture.h"
 #include "io/Files.h"
 #include "scene/Sprite.h"
@@ -184,6 +187,30 @@ TEST_F(ImageTest, APictureReadiedUnderABackdropKeepsItsPixelsRatherThanOneShownB
     const Sprite& over = addSquare("over.png", 0.35, kWhite);
     headless.screenshot();
     EXPECT_EQ(Texture::countHeldBytes(), heldWithBoth - bytesOf(old) + bytesOf(over));
+}
+
+// So a frame can hand over what it has time for, and leave the rest to the next.
+TEST_F(ImageTest, PicturesAreHandedOverOneAfterAnotherWhileThereIsTimeAndNoneIsLeftBehind) {
+    for (const Colour ink : {kWhite, kGrey, kBlack}) scene().add<Sprite>(Texture::from(Image(4, 4, ink)));
+    DrawList list;
+    director().buildDrawList(list);
+    int asked = 0;
+    const auto never = [&] { return ++asked, false; };
+    EXPECT_FALSE(Texture::handOver(list, never));
+    EXPECT_FALSE(Texture::handOver(list, never));
+    EXPECT_TRUE(Texture::handOver(list, never));
+    EXPECT_TRUE(Texture::handOver(list, never));
+    EXPECT_EQ(asked, 2) << "the first of each turn goes without asking";
+
+    // Whether a worker decodes it or nobody does, a file's picture is handed over in the end.
+    scene().add<Sprite>(makeFile("noise.png", encodePng(makeNoise(600, 600))));
+    director().buildDrawList(list);
+    bool handedOver = false;
+    for (int turn = 0; turn < 2000 && !handedOver; ++turn) {
+        handedOver = Texture::handOver(list, [] { return true; });
+        if (!handedOver) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(handedOver);
 }
 
 TEST_F(ImageTest, APictureWithAPaletteIsDeliveredInBandsThatMakeUpThePartItKeeps) {

@@ -3,11 +3,19 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+#include "graphics/Codecs.h"
+#include "graphics/DrawList.h"
 #include "graphics/Texture.h"
+#include "host/Renderer.h"
 #include "input/Layer.h"
 #include "scene/Application.h"
 #include "scene/Sprite.h"
 #include "sdl/FrameClock.h"
+#include "sdl/FrameDrawer.h"
 #include "support/EngineTest.h"
 
 namespace platform {
@@ -86,10 +94,11 @@ TEST_F(WindowTest, OnlyLettingGoOfEscapeIsTheBackKey) {
 }
 
 TEST_F(WindowTest, MinimisingIsTheBackgroundAndStopsTheClock) {
+    const Ticks start = director().now();
     EXPECT_EQ(play({windowIs(SDL_WINDOWEVENT_HIDDEN), windowIs(SDL_WINDOWEVENT_MINIMIZED)}), Texts{"background"});
-    EXPECT_EQ(director().now(), 0);
+    EXPECT_EQ(director().now(), start);
     EXPECT_EQ(play({windowIs(SDL_WINDOWEVENT_SHOWN), windowIs(SDL_WINDOWEVENT_RESTORED)}), Texts{"foreground"});
-    EXPECT_GT(director().now(), 0);
+    EXPECT_GT(director().now(), start);
 }
 
 TEST_F(WindowTest, ThePictureKeepsItsShapeInALargerWindow) {
@@ -100,6 +109,26 @@ TEST_F(WindowTest, ThePictureKeepsItsShapeInALargerWindow) {
     EXPECT_EQ(picture.at(380, 0), kWhite);
     EXPECT_EQ(picture.at(399, 19), kWhite);
     EXPECT_EQ(picture.at(399, 20), kBlack);
+}
+
+TEST_F(WindowTest, AFrameWhosePicturesAreStillComingIsDrawnAFewFramesLateAndWhole) {
+    Image noise(1200, 1200);
+    std::uint32_t state = 1;
+    for (Colour& pixel : noise.pixels()) pixel = std::bit_cast<Colour>(state = state * 1664525 + 1013904223);
+    scene().add<Sprite>(makeFile("noise.png", encodePng(noise))).setPosition({100, 50});
+    scene().add<Sprite>(Texture::from(Image(10, 10, kWhite)));
+
+    Renderer& renderer = window->getRenderer();
+    FrameDrawer drawer(renderer);
+    DrawList list;
+    int leftOut = 0;
+    for (director().buildDrawList(list); leftOut < 10 && !drawer.draw(list); director().buildDrawList(list)) {
+        ++leftOut;
+    }
+    EXPECT_LE(leftOut, 5);
+    const Image drawn = renderer.readWindow();
+    renderer.drawToWindow(list);
+    EXPECT_TRUE(std::ranges::equal(renderer.readWindow().pixels(), drawn.pixels()));
 }
 
 TEST(FrameClockTest, StepsFollowRealTimeAtAnyFrameRateButAStallIsNotMadeUp) {

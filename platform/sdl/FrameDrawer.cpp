@@ -1,0 +1,30 @@
+#include "sdl/FrameDrawer.h"
+
+#include <chrono>
+
+#include "graphics/Texture.h"
+#include "host/Renderer.h"
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Building a new screen and its draw list takes a good part of a frame too, and the last picture handed over may run
+// past this.
+constexpr auto kHandOverTime = std::chrono::milliseconds(10);
+// A screen that kept showing new pictures would otherwise never be drawn.
+constexpr int kMostFramesLeftOut = 6;
+
+}  // namespace
+
+bool FrameDrawer::draw(const engine::DrawList& list) {
+    const auto until = Clock::now() + kHandOverTime;
+    const bool ready = engine::Texture::handOver(list, [until] { return Clock::now() < until; });
+    if (!ready && ++framesLeftOut < kMostFramesLeftOut) return false;
+    framesLeftOut = 0;
+    renderer.drawToWindow(list);
+    return true;
+}
+
+}  // namespace platform
