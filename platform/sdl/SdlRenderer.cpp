@@ -155,6 +155,7 @@ std::unique_ptr<SdlSurface> SdlRenderer::createSurface(int width, int height, in
 }
 
 std::unique_ptr<Surface> SdlRenderer::makeSurface(int width, int height) {
+    releaseTexturesLetGo();
     return createSurface(width, height, SDL_TEXTUREACCESS_STATIC);
 }
 
@@ -166,6 +167,7 @@ void SdlRenderer::updateSurface(Surface& surface, const Bitmap& bitmap, int firs
 }
 
 std::unique_ptr<Surface> SdlRenderer::makeTarget(int width, int height) {
+    releaseTexturesLetGo();
     return createSurface(width, height, SDL_TEXTUREACCESS_TARGET);
 }
 
@@ -214,7 +216,8 @@ void SdlRenderer::drawToTarget(Surface& target, const DrawList& list) {
 
 // Software OpenGL keeps the last texture that it drew from alive, pixels and all, until it draws from another. The
 // textures let go of in a frame, such as those of the screen that a new one replaces, would otherwise still take their
-// memory while the new screen's arrive.
+// memory while the new screen's arrive. So this comes before any texture is made, as well as before drawing, since a new
+// screen's textures may be made in frames that are not drawn.
 void SdlRenderer::releaseTexturesLetGo() {
     if (!std::exchange(*anyLetGo, false)) return;
     if (!dot) {
