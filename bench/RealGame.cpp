@@ -26,11 +26,8 @@ platform::HeadlessOptions readOptions() {
 
 }  // namespace
 
-RealGame::RealGame(std::function<void(const Frame&)> onFrame, int framesPerPicture)
-    : GameTest(readOptions()),
-      screen(platform::Screen::Kind::Offscreen, windowSize()),
-      onFrame(std::move(onFrame)),
-      framesPerPicture(framesPerPicture) {
+RealGame::RealGame(std::function<void(const Frame&)> onFrame)
+    : GameTest(readOptions()), screen(platform::Screen::Kind::Offscreen, windowSize()), onFrame(std::move(onFrame)) {
     // Figures from a game that a player has lost its way in would mean nothing.
     GTEST_FLAG_SET(throw_on_failure, true);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", true);
@@ -48,14 +45,10 @@ void RealGame::play(const Work& work) {
             work();
             director().buildDrawList(list);
         });
-        if (frames++ % framesPerPicture == 0) {
-            frame.drawn = drawer.draw(list);
-            if (frame.drawn) finishFrame(getRenderer());
-        } else {
-            for (const DrawList::Batch& batch : list.getBatches()) getRenderer().preparePaint(batch);
-        }
+        frame.drawn = drawer.draw(list);
+        if (frame.drawn) finishFrame(getRenderer());
     });
-    frame.whole = frame.shown + milliseconds(platform::useSpareTime);
+    frame.whole = frame.shown + (frame.drawn ? milliseconds(platform::useSpareTime) : 0);
 
     // The window would sleep now. Only the workers gain by that, so the sleep is left out while they are idle.
     if (Decoding::isAnyUnderWay()) std::this_thread::sleep_until(nextStep);

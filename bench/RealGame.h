@@ -22,8 +22,7 @@ public:
         bool drawn = false;  // or left out, while the window kept the last
     };
 
-    // Where time is not measured it is enough to fill the window now and then; every frame still gets its textures.
-    explicit RealGame(std::function<void(const Frame&)> onFrame, int framesPerPicture = 1);
+    explicit RealGame(std::function<void(const Frame&)> onFrame);
 
     platform::SdlRenderer& getRenderer() { return screen.getRenderer(); }
     platform::RecordingJava& java() { return headless.java(); }
@@ -39,8 +38,6 @@ private:
     engine::DrawList list;
     platform::FrameDrawer drawer{getRenderer()};
     std::function<void(const Frame&)> onFrame;
-    int framesPerPicture;
-    int frames = 0;
 };
 
 }  // namespace bench

@@ -95,8 +95,17 @@ bool Decoding::finish() {
         indices = std::move(indexed.indices);
         bitmap = Bitmap::from(indices.empty() ? decodePng(bytes, part) : std::move(indexed.palette));
     });
-    finished = true;
+    {
+        const std::lock_guard lock(finishing);
+        finished = true;
+    }
+    done.notify_all();
     return !bitmap.isEmpty();
+}
+
+bool Decoding::waitUntil(std::chrono::steady_clock::time_point until) {
+    std::unique_lock lock(finishing);
+    return done.wait_until(lock, until, [this] { return finished.load(); });
 }
 
 void Decoding::deliver(const std::function<void(const Bitmap& band, int firstRow)>& take) const {

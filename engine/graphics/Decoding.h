@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,10 +33,14 @@ public:
     bool isFinished() const { return finished; }
     // A worker has it, and has not finished it yet.
     bool isUnderWay() const { return byWorker && !finished; }
+    // For one that a worker has: true once it is finished, false if `until` comes first.
+    bool waitUntil(std::chrono::steady_clock::time_point until);
 
 private:
     std::once_flag once;
     std::atomic<bool> finished = false;
+    std::mutex finishing;
+    std::condition_variable done;
     bool byWorker = false;
     std::string bytes;
     int width = 0;

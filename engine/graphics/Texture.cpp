@@ -162,21 +162,15 @@ void Texture::prepareFor(const DrawList& list) {
     for (Texture* largest : coming) largest->decoding = Decoding::begin(largest->encoded);
 }
 
-bool Texture::handOver(const DrawList& list, const std::function<bool()>& mayGoOn) {
-    bool first = true;
-    bool stillDecoding = false;
+bool Texture::handOver(const DrawList& list, std::chrono::steady_clock::time_point until) {
     for (const DrawList::Batch& batch : list.getBatches()) {
         Texture* texture = batch.texture;
         if (!texture || !texture->isWaiting()) continue;
-        if (texture->decoding && texture->decoding->isUnderWay()) {
-            stillDecoding = true;
-        } else if (std::exchange(first, false) || mayGoOn()) {
-            texture->prepareSurface();
-        } else {
-            return false;
-        }
+        if (std::chrono::steady_clock::now() >= until) return false;
+        if (texture->decoding && texture->decoding->isUnderWay() && !texture->decoding->waitUntil(until)) return false;
+        texture->prepareSurface();
     }
-    return !stillDecoding;
+    return true;
 }
 
 bool Texture::uploadOneAhead() {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,10 +36,9 @@ public:
     // For the window's finished draw list. Has the workers decode what it newly shows and, if there is room, what lies
     // ready under a backdrop. To keep within the budget, the pictures that were shown longest ago lose their pixels.
     static void prepareFor(const DrawList& list);
-    // For a list about to be drawn: hands the renderer those of its pictures that it lacks and that are ready for it,
-    // one after another while `mayGoOn` says so, which is asked after the first. Waits for no worker. True when none is
-    // left.
-    static bool handOver(const DrawList& list, const std::function<bool()>& mayGoOn);
+    // For a list about to be drawn: hands the renderer the pictures that it lacks, one after another, and waits for
+    // those that a worker is decoding, until `until`. True when none is left.
+    static bool handOver(const DrawList& list, std::chrono::steady_clock::time_point until);
     // For spare time: hands over a picture that a worker has decoded. False when there is none.
     static bool uploadOneAhead();
     // What all live textures take at four bytes a pixel.

@@ -19,8 +19,7 @@ constexpr int kMostFramesLeftOut = 6;
 }  // namespace
 
 bool FrameDrawer::draw(const engine::DrawList& list) {
-    const auto until = Clock::now() + kHandOverTime;
-    const bool ready = engine::Texture::handOver(list, [until] { return Clock::now() < until; });
+    const bool ready = engine::Texture::handOver(list, Clock::now() + kHandOverTime);
     if (!ready && ++framesLeftOut < kMostFramesLeftOut) return false;
     framesLeftOut = 0;
     renderer.drawToWindow(list);

@@ -216,8 +216,8 @@ void SdlRenderer::drawToTarget(Surface& target, const DrawList& list) {
 
 // Software OpenGL keeps the last texture that it drew from alive, pixels and all, until it draws from another. The
 // textures let go of in a frame, such as those of the screen that a new one replaces, would otherwise still take their
-// memory while the new screen's arrive. So this comes before any texture is made, as well as before drawing, since a new
-// screen's textures may be made in frames that are not drawn.
+// memory while the new screen's arrive. So this comes before any texture is made, as well as before drawing, since a
+// new screen's textures may be made in frames that are not drawn.
 void SdlRenderer::releaseTexturesLetGo() {
     if (!std::exchange(*anyLetGo, false)) return;
     if (!dot) {

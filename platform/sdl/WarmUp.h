@@ -6,7 +6,8 @@ namespace platform {
 // must have its renderer.
 void warmUp();
 
-// For the end of every frame: gets on with what later frames will need, and now and then gives back spare memory.
+// For the end of every frame that is drawn: gets on with what later frames will need, and now and then gives back spare
+// memory.
 void useSpareTime();
 
 }  // namespace platform

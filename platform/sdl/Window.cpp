@@ -82,8 +82,11 @@ void Window::run(Application& app, const std::function<void()>& eachFrame) {
             director().step();
         }
         director().buildDrawList(list);
-        if (drawer.draw(list)) screen.getRenderer().present();
-        useSpareTime();
+        // A frame that is left out has spent its time on pictures already.
+        if (drawer.draw(list)) {
+            screen.getRenderer().present();
+            useSpareTime();
+        }
         std::this_thread::sleep_until(clock.getNextStep());
     }
 }

@@ -190,27 +190,22 @@ TEST_F(ImageTest, APictureReadiedUnderABackdropKeepsItsPixelsRatherThanOneShownB
 }
 
 // So a frame can hand over what it has time for, and leave the rest to the next.
-TEST_F(ImageTest, PicturesAreHandedOverOneAfterAnotherWhileThereIsTimeAndNoneIsLeftBehind) {
+TEST_F(ImageTest, PicturesAreHandedOverUntilTheTimeComesAndAWorkerIsWaitedFor) {
+    using Clock = std::chrono::steady_clock;
+    const auto past = Clock::now();
+    const auto future = Clock::now() + std::chrono::seconds(60);
     for (const Colour ink : {kWhite, kGrey, kBlack}) scene().add<Sprite>(Texture::from(Image(4, 4, ink)));
     DrawList list;
     director().buildDrawList(list);
-    int asked = 0;
-    const auto never = [&] { return ++asked, false; };
-    EXPECT_FALSE(Texture::handOver(list, never));
-    EXPECT_FALSE(Texture::handOver(list, never));
-    EXPECT_TRUE(Texture::handOver(list, never));
-    EXPECT_TRUE(Texture::handOver(list, never));
-    EXPECT_EQ(asked, 2) << "the first of each turn goes without asking";
+    EXPECT_FALSE(Texture::handOver(list, past));
+    EXPECT_TRUE(Texture::handOver(list, future));
+    EXPECT_TRUE(Texture::handOver(list, past)) << "none is left";
 
-    // Whether a worker decodes it or nobody does, a file's picture is handed over in the end.
+    Decoding::startWorkers();
     scene().add<Sprite>(makeFile("noise.png", encodePng(makeNoise(600, 600))));
     director().buildDrawList(list);
-    bool handedOver = false;
-    for (int turn = 0; turn < 2000 && !handedOver; ++turn) {
-        handedOver = Texture::handOver(list, [] { return true; });
-        if (!handedOver) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_TRUE(handedOver);
+    EXPECT_TRUE(Texture::handOver(list, future));
+    EXPECT_TRUE(Texture::handOver(list, past));
 }
 
 TEST_F(ImageTest, APictureWithAPaletteIsDeliveredInBandsThatMakeUpThePartItKeeps) {
