@@ -48,7 +48,7 @@ void RealGame::play(const Work& work) {
         frame.drawn = drawer.draw(list);
         if (frame.drawn) finishFrame(getRenderer());
     });
-    frame.whole = frame.shown + (frame.drawn ? milliseconds(platform::useSpareTime) : 0);
+    frame.whole = frame.shown + milliseconds([this] { drawer.useSpareTime(); });
 
     // The window would sleep now. Only the workers gain by that, so the sleep is left out while they are idle.
     if (Decoding::isAnyUnderWay()) std::this_thread::sleep_until(nextStep);

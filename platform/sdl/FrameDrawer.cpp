@@ -4,6 +4,7 @@
 
 #include "graphics/Texture.h"
 #include "host/Renderer.h"
+#include "sdl/WarmUp.h"
 
 namespace platform {
 namespace {
@@ -24,6 +25,10 @@ bool FrameDrawer::draw(const engine::DrawList& list) {
     framesLeftOut = 0;
     renderer.drawToWindow(list);
     return true;
+}
+
+void FrameDrawer::useSpareTime() const {
+    if (framesLeftOut == 0) platform::useSpareTime();
 }
 
 }  // namespace platform

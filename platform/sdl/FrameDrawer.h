@@ -18,6 +18,8 @@ public:
 
     // True when it drew the list.
     bool draw(const engine::DrawList& list);
+    // For the end of the frame. One that was left out has spent its time on pictures already.
+    void useSpareTime() const;
 
 private:
     engine::Renderer& renderer;

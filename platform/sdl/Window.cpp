@@ -82,11 +82,8 @@ void Window::run(Application& app, const std::function<void()>& eachFrame) {
             director().step();
         }
         director().buildDrawList(list);
-        // A frame that is left out has spent its time on pictures already.
-        if (drawer.draw(list)) {
-            screen.getRenderer().present();
-            useSpareTime();
-        }
+        if (drawer.draw(list)) screen.getRenderer().present();
+        drawer.useSpareTime();
         std::this_thread::sleep_until(clock.getNextStep());
     }
 }
