@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <limits>
 
 #include "graphics/Image.h"
 #include "scene/Sprite.h"
@@ -10,7 +11,9 @@ namespace engine {
 // A sprite whose picture is drawn from other nodes.
 class RenderTexture : public Sprite {
 public:
-    explicit RenderTexture(Size size);
+    // Unless it would take more than `mostPixels`, its picture is as sharp as the window's. A larger window makes it
+    // only less sharp.
+    explicit RenderTexture(Size size, int mostPixels = std::numeric_limits<int>::max());
 
     // Clears the picture and draws the nodes into it, in order, each where it stands in the window.
     void capture(std::initializer_list<Node*> nodes);
@@ -18,6 +21,9 @@ public:
     void letGo();
 
     Image readImage() const;
+
+private:
+    int mostPixels;
 };
 
 }  // namespace engine

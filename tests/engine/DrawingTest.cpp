@@ -310,6 +310,22 @@ TEST_F(DrawingTest, APictureLetGoOfGivesItsMemoryBackBeforeTheNextFrameIsDrawn) 
     EXPECT_LT(allocatedBytes(), shown - 3'000'000);
 }
 
+TEST_F(DrawingTest, ACaptureHeldToFewerPixelsThanTheWindowsShowsTheSameMoreCoarsely) {
+    addBlock(scene(), {{0, 60}, {20, 20}}, kRed);
+    RenderTexture& picture = make<RenderTexture>(kWindow, 80 * 40);
+    for (int round = 0; round < 2; ++round) {
+        picture.capture({&scene()});
+        const Image image = picture.readImage();
+        ASSERT_EQ(image.getWidth(), 80);
+        EXPECT_EQ(image.getHeight(), 40);
+        EXPECT_EQ(image.getPointSize(), kWindow);
+        EXPECT_EQ(at(image, 4, 34), kRed);
+        EXPECT_EQ(at(image, 11, 34), kClear);
+        EXPECT_EQ(at(image, 4, 28), kClear);
+        picture.letGo();
+    }
+}
+
 TEST_F(DrawingTest, ACaptureTooLargeToKeepShrinksWithoutChangingItsShape) {
     const auto picture = Texture::blank({1280, 720}, 4);
     EXPECT_EQ(picture->getWidth(), 4096);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "Layers.h"
@@ -29,14 +30,14 @@ int difference(Colour a, Colour b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
 }
 
-// The mean colour of a patch of it, since some blushes are patterns. It is sampled more finely than their thin lines.
-Colour cheekIn(const Image& image, const Transform& girl = GameTest::node("nv").getTransformToWindow()) {
-    constexpr int kReach = 5;  // clear of her eyelids and of the outline of her face
+// The mean colour of a square patch, sampled more finely than thin lines and than the pixels of a photo that is less
+// sharp than the window. `toImage` takes the patch's own points, from its middle, to the image's.
+Colour meanOf(const Image& image, float reach, const std::function<Vec2(Vec2)>& toImage) {
     constexpr float kStep = 0.25f;
     int red = 0, green = 0, blue = 0, count = 0;
-    for (float dy = -kReach; dy <= kReach; dy += kStep) {
-        for (float dx = -kReach; dx <= kReach; dx += kStep, ++count) {
-            const Colour pixel = colourAt(image, girl.apply(kCheek + Vec2{dx, dy}));
+    for (float dy = -reach; dy <= reach; dy += kStep) {
+        for (float dx = -reach; dx <= reach; dx += kStep, ++count) {
+            const Colour pixel = colourAt(image, toImage({dx, dy}));
             red += pixel.r;
             green += pixel.g;
             blue += pixel.b;
@@ -44,6 +45,11 @@ Colour cheekIn(const Image& image, const Transform& girl = GameTest::node("nv").
     }
     const auto mean = [count](int sum) { return static_cast<std::uint8_t>(sum / count); };
     return {mean(red), mean(green), mean(blue)};
+}
+
+// Some blushes are patterns, so it is a patch, clear of her eyelids and of the outline of her face.
+Colour cheekIn(const Image& image, const Transform& girl = GameTest::node("nv").getTransformToWindow()) {
+    return meanOf(image, 5, [&](Vec2 offset) { return girl.apply(kCheek + offset); });
 }
 
 // The pictures that she shows, apart from her face.
@@ -113,14 +119,19 @@ TEST_P(PhotoWindows, ThePhotoIsTheWholeStageWithoutButtonsAndThePreviewKeepsItsS
     const Image photo = stage::takePhoto(headless.java(), writablePath("photo.png"));
     ASSERT_EQ(photo.getPointSize(), windowSize());
     // Left and right of the two figures there is nothing but backdrop.
+    constexpr float kPatchReach = 1;
     const Sprite& backdrop = *findPicture("stage/festival.png");
     const Image scenery = Image::load(backdrop.getFile());
+    const Transform toBackdrop = backdrop.getTransformToWindow().inverse();
     int strange = 0;
-    for (float y = 1; y < windowSize().height; y += 7) {
-        for (float x = 1; x < windowSize().width; x += 7) {
+    for (float y = 2; y < windowSize().height - kPatchReach; y += 7) {
+        for (float x = 2; x < windowSize().width - kPatchReach; x += 7) {
             if (std::abs(x - windowCentre().x) < 325 * smallScale()) continue;
-            strange +=
-                difference(colourAt(photo, {x, y}), colourAt(scenery, backdrop.toLocal({x + 0.5f, y + 0.5f}))) > 70;
+            const Colour taken = meanOf(photo, kPatchReach, [&](Vec2 offset) { return Vec2{x, y} + offset; });
+            const Colour shown = meanOf(scenery, kPatchReach, [&](Vec2 offset) {
+                return toBackdrop.apply(Vec2{x, y} + offset);
+            });
+            strange += difference(taken, shown) > 70;
         }
     }
     EXPECT_LT(strange, 5);
