@@ -1,30 +1,19 @@
 #include "graphics/RenderTexture.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "graphics/DrawList.h"
 #include "graphics/Texture.h"
 #include "host/Host.h"
 #include "host/Renderer.h"
 
 namespace engine {
-namespace {
-
-float densityFor(Size size, int mostPixels) {
-    const float densityAtMost = std::sqrt(static_cast<float>(mostPixels) / std::max(size.width * size.height, 1.0f));
-    return std::min(host().renderer->getDensity(), densityAtMost);
-}
-
-}  // namespace
 
 RenderTexture::RenderTexture(Size size, int mostPixels)
-    : Sprite(Texture::blank(size, densityFor(size, mostPixels))), mostPixels(mostPixels) {}
+    : Sprite(Texture::blank(size, host().renderer->getDensity(), mostPixels)), mostPixels(mostPixels) {}
 
 void RenderTexture::capture(std::initializer_list<Node*> nodes) {
     Texture& picture = *getTexture();
-    const float density = picture.isEmpty() ? 1 : picture.getWidth() / picture.getSize().width;
-    DrawList list({{0, 0}, picture.getSize()}, density);
+    if (picture.isEmpty()) return;
+    DrawList list({{0, 0}, picture.getSize()}, picture.getWidth() / picture.getSize().width);
     for (Node* node : nodes) {
         if (node) {
             node->visit(list, {node->getParent() ? node->getParent()->getTransformToWindow() : Transform()});
@@ -34,8 +23,7 @@ void RenderTexture::capture(std::initializer_list<Node*> nodes) {
 }
 
 void RenderTexture::letGo() {
-    const Size size = getTexture()->getSize();
-    setTexture(Texture::blank(size, densityFor(size, mostPixels)));
+    setTexture(Texture::blank(getTexture()->getSize(), host().renderer->getDensity(), mostPixels));
 }
 
 Image RenderTexture::readImage() const {

@@ -91,9 +91,11 @@ std::shared_ptr<Texture> Texture::from(const Bitmap& bitmap, Size size) {
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::blank(Size size, float density) {
+std::shared_ptr<Texture> Texture::blank(Size size, float density, int mostPixels) {
     // Both sides give way together, or a photo taken on a very large screen would come out squeezed.
-    density = std::min(density, Image::kLargestSide / std::max({size.width, size.height, 1.0f}));
+    const float area = std::max(size.width * size.height, 1.0f);
+    density = std::min({density, Image::kLargestSide / std::max({size.width, size.height, 1.0f}),
+                        std::sqrt(static_cast<float>(mostPixels) / area)});
     const auto pixels = [density](float points) {
         return std::max(static_cast<int>(std::lround(points * density)), 0);
     };

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -27,8 +28,9 @@ public:
     static std::shared_ptr<Texture> from(const Image& image);
     // For pixels that are about to be drawn: they go to the renderer at once.
     static std::shared_ptr<Texture> from(const Bitmap& bitmap, Size size);
-    // A clear picture to render() into, at about `density` pixels a point.
-    static std::shared_ptr<Texture> blank(Size size, float density);
+    // A clear picture to render() into, at about `density` pixels a point, unless that would take more than
+    // `mostPixels` or than an image may have a side: then it is less sharp.
+    static std::shared_ptr<Texture> blank(Size size, float density, int mostPixels = std::numeric_limits<int>::max());
     // The next load() reads the file again.
     static void forget(const std::string& file);
     // Drops the files that nothing uses and that have not been asked for or shown within that time.
