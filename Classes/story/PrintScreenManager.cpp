@@ -12,10 +12,6 @@
 namespace bonbon {
 namespace {
 
-// As many as a full HD picture has: a photo of a larger screen is a little less sharp, rather than a picture whose
-// memory grows with the screen on top of all that the stage shows.
-constexpr int kMostPhotoPixels = 1920 * 1080;
-
 // The album is the Java side's to make. One that is not there may be on a card that has been taken out.
 bool isInExistingFolder(const std::filesystem::path& file) {
     std::error_code ignored;
@@ -27,7 +23,7 @@ bool isInExistingFolder(const std::filesystem::path& file) {
 RenderTexture& PrintScreenManager::printScreen() {
     saved = false;
     writing.reset();
-    if (!screenTexture) screenTexture = hold(make<RenderTexture>(windowSize(), kMostPhotoPixels));
+    if (!screenTexture) screenTexture = hold(make<RenderTexture>(windowSize()));
     screenTexture->capture({&mainLayer(), &uiLayer()});
     return *screenTexture;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <initializer_list>
-#include <limits>
 
 #include "graphics/Image.h"
+#include "graphics/Texture.h"
 #include "scene/Sprite.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ class RenderTexture : public Sprite {
 public:
     // Unless it would take more than `mostPixels`, its picture is as sharp as the window's. A larger window makes it
     // only less sharp.
-    explicit RenderTexture(Size size, int mostPixels = std::numeric_limits<int>::max());
+    explicit RenderTexture(Size size, int mostPixels = Texture::kMostDrawnPixels);
 
     // Clears the picture and draws the nodes into it, in order, each where it stands in the window.
     void capture(std::initializer_list<Node*> nodes);

@@ -192,7 +192,8 @@ std::size_t Texture::countBytes() {
 std::size_t Texture::getHeldBudget() {
     const float density = host().renderer ? host().renderer->getDensity() : 1;
     const Size window = host().windowSize * density;
-    return kScreenBudget + sizeof(Colour) * static_cast<std::size_t>(window.width * window.height);
+    const float drawnInto = std::min(window.width * window.height, static_cast<float>(kMostDrawnPixels));
+    return kScreenBudget + sizeof(Colour) * static_cast<std::size_t>(drawnInto);
 }
 
 std::size_t Texture::countHeldBytes() {

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <string>
 
@@ -30,7 +29,7 @@ public:
     static std::shared_ptr<Texture> from(const Bitmap& bitmap, Size size);
     // A clear picture to render() into, at about `density` pixels a point, unless that would take more than
     // `mostPixels` or than an image may have a side: then it is less sharp.
-    static std::shared_ptr<Texture> blank(Size size, float density, int mostPixels = std::numeric_limits<int>::max());
+    static std::shared_ptr<Texture> blank(Size size, float density, int mostPixels = kMostDrawnPixels);
     // The next load() reads the file again.
     static void forget(const std::string& file);
     // Drops the files that nothing uses and that have not been asked for or shown within that time.
@@ -47,10 +46,13 @@ public:
     static std::size_t countBytes();
     // The same without the files that have no pixels at present.
     static std::size_t countHeldBytes();
-    // What the pictures that have pixels may take together: room for a screen's own, and for one of the window's size,
-    // such as a photo, which would otherwise push the screen's out on a large window.
+    // What the pictures that have pixels may take together: room for a screen's own, and for one drawn into at the
+    // window's size, such as a photo, which would otherwise push the screen's out.
     static std::size_t getHeldBudget();
     static constexpr std::size_t kScreenBudget = 17'000'000;
+    // As many as a full HD picture has. A picture drawn into on a larger window is a little less sharp, rather than
+    // one whose memory grows with the window on top of all that the screen shows.
+    static constexpr int kMostDrawnPixels = 1920 * 1080;
 
     Texture(Size size, int width, int height);
     Texture(Size size, int width, int height, const PixelBox& kept);

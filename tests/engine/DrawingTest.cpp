@@ -1,6 +1,7 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -327,9 +328,25 @@ TEST_F(DrawingTest, ACaptureHeldToFewerPixelsThanTheWindowsShowsTheSameMoreCoars
 }
 
 TEST_F(DrawingTest, ACaptureTooLargeToKeepShrinksWithoutChangingItsShape) {
-    const auto picture = Texture::blank({1280, 720}, 4);
+    const auto picture = Texture::blank({1280, 720}, 4, std::numeric_limits<int>::max());
     EXPECT_EQ(picture->getWidth(), 4096);
     EXPECT_EQ(picture->getHeight(), 2304);
+}
+
+// A photo of a 4K window.
+class LargeWindowTest : public EngineTest {
+protected:
+    LargeWindowTest() : EngineTest({.size = {3840, 2160}}) {}
+};
+
+TEST_F(LargeWindowTest, ACaptureOfTheWholeWindowHasAFullHdPicturesPixelsAndTheBudgetRoomForItAlone) {
+    const Texture& picture = *make<RenderTexture>(windowSize()).getTexture();
+    EXPECT_EQ(picture.getWidth(), 1920);
+    EXPECT_EQ(picture.getHeight(), 1080);
+    EXPECT_EQ(picture.getSize(), windowSize());
+    const std::size_t room = Texture::getHeldBudget() - Texture::kScreenBudget;
+    EXPECT_GE(room, Texture::countBytes());
+    EXPECT_LT(room, 2 * Texture::countBytes());
 }
 
 TEST_F(DrawingTest, TilesShrinkAwayFromTheBottomLeft) {
