@@ -125,6 +125,10 @@ void Texture::prepareFor(const DrawList& list) {
 
     std::vector<Texture*> coming, covered, idle;
     std::size_t held = liveBytes;
+    const Ticks lately = director().now() - kSmallPictureTime;
+    const auto isSpared = [lately](const Texture* texture) {
+        return texture->getByteCount() < kSmallBytes && texture->lastWanted > lately;
+    };
     for (const auto& [name, texture] : cache()) {
         const bool shown = texture->shownTurn == turns;
         if (!texture->isOnlyEncoded()) {
@@ -137,9 +141,19 @@ void Texture::prepareFor(const DrawList& list) {
         }
     }
 
-    // Room is made first, so that the new pictures take over the memory of the old.
-    giveUpPixels(idle, held, start);
+    // Room is made first, so that the new pictures take over the memory of the old. Those that lie ready under a
+    // backdrop go last: they are about to be shown, and would only be decoded again.
     const std::size_t budget = getHeldBudget();
+    if (held > budget) {
+        std::ranges::sort(idle, {}, [&](const Texture* texture) {
+            return std::tuple(texture->wantedTurn > start, isSpared(texture), texture->shownTurn);
+        });
+    }
+    for (auto oldest = idle.begin(); oldest != idle.end() && held > budget; ++oldest) {
+        held -= (*oldest)->getByteCount();
+        (*oldest)->surface.reset();
+        (*oldest)->decoding.reset();
+    }
     std::ranges::sort(covered, std::greater(), &Texture::wantedTurn);
     for (Texture* topmost : covered) {
         if (held + topmost->getByteCount() > budget) continue;
@@ -148,22 +162,6 @@ void Texture::prepareFor(const DrawList& list) {
     }
     std::ranges::sort(coming, std::greater(), &Texture::getByteCount);
     for (Texture* largest : coming) largest->decoding = Decoding::begin(largest->encoded);
-}
-
-void Texture::giveUpPixels(std::vector<Texture*>& idle, std::size_t& held, std::uint64_t start) {
-    const std::size_t budget = getHeldBudget();
-    if (held <= budget) return;
-    // Those that lie ready under a backdrop go last: they are about to be shown, and would only be decoded again.
-    const Ticks lately = director().now() - kSmallPictureTime;
-    std::ranges::sort(idle, {}, [&](const Texture* texture) {
-        const bool isSpared = texture->getByteCount() < kSmallBytes && texture->lastWanted > lately;
-        return std::tuple(texture->wantedTurn > start, isSpared, texture->shownTurn);
-    });
-    for (auto oldest = idle.begin(); oldest != idle.end() && held > budget; ++oldest) {
-        held -= (*oldest)->getByteCount();
-        (*oldest)->surface.reset();
-        (*oldest)->decoding.reset();
-    }
 }
 
 bool Texture::handOver(const DrawList& list, std::chrono::steady_clock::time_point until) {
@@ -210,25 +208,11 @@ void Texture::render(const DrawList& list) {
     }
     // Nothing can be drawn into itself, so a picture that shows its former self gets a new surface.
     const bool showsItself = std::ranges::count(list.getBatches(), this, &DrawList::Batch::texture) > 0;
-    if (!surface || showsItself) makeRoomBeside(list);
     auto target = surface && !showsItself ? std::move(surface) : host().renderer->makeTarget(width, height);
     if (target) {
         host().renderer->drawToTarget(*target, list);
     }
     surface = std::move(target);
-}
-
-// A new surface takes its memory at once, not when the next frame is prepared: room is made for it now, among the
-// pictures that are neither on the window nor in the list drawn into it.
-void Texture::makeRoomBeside(const DrawList& list) {
-    std::vector<Texture*> idle;
-    for (const auto& [name, texture] : cache()) {
-        const bool inUse = texture->shownTurn == listStart ||
-                           std::ranges::count(list.getBatches(), texture.get(), &DrawList::Batch::texture) > 0;
-        if (!inUse && !texture->encoded.empty() && !texture->isOnlyEncoded()) idle.push_back(texture.get());
-    }
-    std::size_t held = countHeldBytes();
-    giveUpPixels(idle, held, listStart);
 }
 
 Image Texture::readImage() const {

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "core/Geometry.h"
 #include "core/Time.h"
@@ -88,9 +87,6 @@ public:
 
 private:
     static std::shared_ptr<Texture> read(const std::string& file);
-    // Until the budget is kept, the idle pictures that were shown longest ago lose their pixels.
-    static void giveUpPixels(std::vector<Texture*>& idle, std::size_t& held, std::uint64_t start);
-    void makeRoomBeside(const DrawList& list);
     std::size_t getByteCount() const { return sizeof(Colour) * kept.width * kept.height; }
     bool isOnlyEncoded() const { return !encoded.empty() && !surface && !decoding; }
     bool isWaiting() const { return (!encoded.empty() && !surface) || !waitingImage.isEmpty(); }

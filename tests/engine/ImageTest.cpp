@@ -12,7 +12,6 @@
 #include "graphics/Codecs.h"
 #include "graphics/Decoding.h"
 #include "graphics/DrawList.h"
-#include "graphics/RenderTexture.h"
 #include "graphics/Texture.h"
 #include "io/Files.h"
 #include "scene/Sprite.h"
@@ -157,26 +156,6 @@ TEST_F(ImageTest, PicturesThatAreNotShownGiveUpTheirPixelsAndGetThemBack) {
     scene().getChildren().back()->removeFromParent();
     wait(6);
     EXPECT_EQ(Texture::countBytes(), (kCount - 1) * kBytes) << "what nothing uses goes by itself";
-}
-
-// As for a photo: its memory is taken in the middle of a frame, on top of all that the last frame held.
-TEST_F(ImageTest, APictureDrawnIntoMakesRoomForItselfAtOnce) {
-    const int side = static_cast<int>(std::sqrt(Texture::getHeldBudget() / 2.0 / sizeof(Colour))) - 1;
-    for (const char* name : {"first.png", "second.png"}) {
-        Sprite& sprite = scene().add<Sprite>(makeFile(name, encodePng(Image(side, side, kWhite))));
-        headless.screenshot();
-        sprite.setVisible(false);
-    }
-    Sprite& shown = scene().add<Sprite>(Texture::from(Image(4, 4, kGrey)));
-    shown.setPosition(windowSize().at({0.5f, 0.5f}));
-    headless.screenshot();
-    ASSERT_EQ(Texture::countHeldBytes(), 2 * side * side * sizeof(Colour) + 4 * 4 * sizeof(Colour));
-
-    RenderTexture& photo = make<RenderTexture>(windowSize());
-    photo.capture({&scene()});
-    EXPECT_LE(Texture::countHeldBytes(), Texture::getHeldBudget());
-    const Image image = photo.readImage();
-    EXPECT_EQ(image.at(image.getWidth() / 2, image.getHeight() / 2), kGrey);
 }
 
 // As under the loading view: the next screen's pictures are readied behind it, and must not make way for old ones.
