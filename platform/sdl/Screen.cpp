@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "sdl/GlWindow.h"
+
 namespace platform {
 namespace {
 
@@ -17,16 +19,9 @@ bool fellBackToNoDisplay() {
 }
 
 std::shared_ptr<SDL_Window> createWindow(Screen::Kind kind, engine::Size size, const std::string& title) {
-    Uint32 flags = SDL_WINDOW_OPENGL;
+    Uint32 flags = askForGlWindow();
     flags |= kind == Screen::Kind::Offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= kind == Screen::Kind::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    // SDL's renderer would close and reopen a window that was made for another version.
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-        SDL_GL_SetAttribute(channel, 8);
-    }
     // Where there is no window manager, nobody else would enlarge the window.
     if (SDL_Rect display; kind == Screen::Kind::Fullscreen && SDL_GetDisplayBounds(0, &display) == 0) {
         size = {static_cast<float>(display.w), static_cast<float>(display.h)};
