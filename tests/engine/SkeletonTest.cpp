@@ -1,5 +1,7 @@
 #include "skeleton/Skeleton.h"
 
+#include <fmt/core.h>
+
 #include "graphics/DrawList.h"
 #include "support/EngineTest.h"
 
@@ -16,16 +18,32 @@ constexpr std::string_view kAtlas = R"({"picture": "effects/ring.png", "images":
 
 class Skeleton : public EngineTest {
 protected:
+    // The factory keeps what it has loaded for as long as the program runs, so every test has a doll and a glove of
+    // its own names.
+    static std::string own(std::string_view file) {
+        std::string renamed(file);
+        for (const std::string_view name : {"doll", "glove"}) {
+            const std::string quoted = fmt::format("\"{}\"", name);
+            for (auto at = renamed.find(quoted); at != std::string::npos; at = renamed.find(quoted, at + 1)) {
+                renamed.replace(at + 1, name.size(), ownName(name));
+            }
+        }
+        return renamed;
+    }
+    static std::string ownName(std::string_view name) {
+        return fmt::format("{}.{}", testing::UnitTest::GetInstance()->current_test_info()->name(), name);
+    }
+
     static Armature& swing(const std::string& skeletonFile, const std::string& atlasFile, int playTimes) {
         auto& factory = ArmatureFactory::getInstance();
         factory.loadSkeleton(skeletonFile);
         factory.loadAtlas(atlasFile);
-        Armature& armature = scene().addChild(factory.build("doll"));
+        Armature& armature = scene().addChild(factory.build(ownName("doll")));
         armature.play("swing", playTimes);
         return armature;
     }
     static Armature& swing(int playTimes) {
-        return swing(makeFile("ske.json", kSkeleton), makeFile("tex.json", kAtlas), playTimes);
+        return swing(makeFile("ske.json", own(kSkeleton)), makeFile("tex.json", own(kAtlas)), playTimes);
     }
 };
 
@@ -56,21 +74,21 @@ TEST_F(Skeleton, PlaysAsOftenAsItIsTold) {
 }
 
 TEST_F(Skeleton, BrokenFileGivesOneLogLineAndNothingToSee) {
-    const std::string atlas = makeFile("tex.json", kAtlas);
+    const std::string atlas = makeFile("tex.json", own(kAtlas));
     int count = 0;
     for (const std::string_view content : std::vector<std::string_view>{
              "", kSkeleton.substr(0, 200), kAtlas,
              R"({"armatures": {"doll": {"bones": [{"name": "a", "parent": "a"}]}}})",
              R"({"armatures": {"doll": {"bones": [{"name": "a"}], "animations": {"swing": {"length": 0}}}}})"}) {
-        const std::string file = makeFile(std::to_string(++count), content);
+        const std::string file = makeFile(std::to_string(++count), own(content));
         EXPECT_EQ(swing(file, atlas, Armature::kForever).getChildCount(), 0) << content;
         EXPECT_EQ(takeBadFiles(), Texts{file});
     }
 }
 
 TEST_F(Skeleton, BrokenAtlasLeavesBareBones) {
-    const std::string atlas = makeFile("tex.json", R"({"picture": "effects/ring.png", "images": {"glove": [1]}})");
-    swing(makeFile("ske.json", kSkeleton), atlas, Armature::kForever);
+    const std::string atlas = makeFile("tex.json", own(R"({"picture": "effects/ring.png", "images": {"glove": [1]}})"));
+    swing(makeFile("ske.json", own(kSkeleton)), atlas, Armature::kForever);
     step();
     DrawList list;
     director().buildDrawList(list);
