@@ -44,9 +44,15 @@ inline bool isStoryOpen() {
 // Waits for the dialogue and taps through it, up to the moment when the level has its key back and runs again; the
 // dialogue then fades for half a second more. Answers the numbers of the lines that were told.
 inline std::vector<int> hearStory() {
+    // Far more than any dialogue has, so that one which never ends fails rather than waits for ever.
+    constexpr std::size_t kMostLines = 20;
     std::vector<int> lines;
     if (!GameTest::stepUntil(isStoryOpen)) ADD_FAILURE() << "no dialogue came";
     while (isStoryOpen()) {
+        if (lines.size() == kMostLines) {
+            ADD_FAILURE() << "the dialogue does not end";
+            break;
+        }
         lines.push_back(closeSpeechBox());
         if (lines.back() == 0) break;
     }
