@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// Asks for the OpenGL window that the game draws into, before it is made, and gives the flags to make it with.
-// Everything that measures against a window of its own opens it alike.
+// Asks for the OpenGL window that the game draws into, before it is made, and gives the flags to make it with. The
+// bare window that the game's memory is measured against is opened so too.
 Uint32 askForGlWindow();
 
 }  // namespace platform
