@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "graphics/Texture.h"
-#include "host/Renderer.h"
+#include "sdl/SdlRenderer.h"
 #include "sdl/WarmUp.h"
 
 namespace platform {
@@ -20,6 +20,11 @@ constexpr int kMostFramesLeftOut = 6;
 }  // namespace
 
 bool FrameDrawer::draw(const engine::DrawList& list) {
+    if (renderer.hasDrawnIntoTarget() && framesLeftOut == 0) {
+        renderer.finish();
+        framesLeftOut = 1;
+        return false;
+    }
     const bool ready = engine::Texture::handOver(list, Clock::now() + kHandOverTime);
     if (!ready && ++framesLeftOut < kMostFramesLeftOut) return false;
     framesLeftOut = 0;

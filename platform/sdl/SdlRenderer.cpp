@@ -20,12 +20,16 @@ using namespace engine;
 
 namespace {
 
+bool drawsWithOpenGl(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && std::string_view(info.name).starts_with("opengl");
+}
+
 // SDL's OpenGL renderers keep a framebuffer for every size of target that they have drawn into, and a framebuffer
 // keeps the last texture drawn through it alive, pixels and all, after that texture has been destroyed. Each new size
 // of target would leave one behind, so a target is detached from its framebuffer before it goes.
 void detachFromFramebuffer(SDL_Renderer& renderer, SDL_Texture* target) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(&renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return;
+    if (!drawsWithOpenGl(renderer)) return;
     const auto attach =
         reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DPROC>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
     SDL_Texture* const previous = SDL_GetRenderTarget(&renderer);
@@ -207,11 +211,13 @@ SdlRenderer::Paint SdlRenderer::preparePaint(const DrawList::Batch& batch) {
 
 void SdlRenderer::drawToWindow(const DrawList& list) {
     draw(list, nullptr, getPictureArea());
+    drewIntoTarget = false;
 }
 
 void SdlRenderer::drawToTarget(Surface& target, const DrawList& list) {
     draw(list, own(target).texture, own(target).area);
     own(target).half.reset();
+    drewIntoTarget = true;
 }
 
 // Software OpenGL keeps the last texture that it drew from alive, pixels and all, until it draws from another. The
@@ -312,6 +318,13 @@ Bitmap SdlRenderer::readTarget(Surface& target, int firstRow, int rowCount) {
 
 void SdlRenderer::present() {
     SDL_RenderPresent(renderer.get());
+}
+
+// SDL sends what it has queued on, but has no way to wait for it. Without OpenGL it has drawn it by then.
+void SdlRenderer::finish() {
+    SDL_RenderFlush(renderer.get());
+    if (!drawsWithOpenGl(*renderer)) return;
+    if (const auto waitForAll = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))) waitForAll();
 }
 
 }  // namespace platform

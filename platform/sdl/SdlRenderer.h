@@ -37,6 +37,10 @@ public:
 
     // Shows what was drawn.
     void present();
+    // Waits until all that has been drawn is finished.
+    void finish();
+    // Whether a list has been drawn into a target since the window was last drawn.
+    bool hasDrawnIntoTarget() const { return drewIntoTarget; }
     // The game's point under a place that is given as fractions of the window, from its top left corner.
     engine::Vec2 toGamePoint(engine::Vec2 fraction) const;
     SDL_Renderer& getSdl() const { return *renderer; }
@@ -68,6 +72,7 @@ private:
     std::vector<Paint> paints;
     std::vector<engine::Vertex> vertices;  // in pixels
     std::vector<int> quadIndices;
+    bool drewIntoTarget = false;
 };
 
 }  // namespace platform

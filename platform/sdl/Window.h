@@ -35,7 +35,7 @@ public:
 
     explicit Window(const WindowOptions& options);
 
-    engine::Renderer& getRenderer() { return screen.getRenderer(); }
+    SdlRenderer& getRenderer() { return screen.getRenderer(); }
     // Returns when the window is closed. `eachFrame` is called before a frame's steps, and also while minimised.
     void run(engine::Application& app, const std::function<void()>& eachFrame = {});
 

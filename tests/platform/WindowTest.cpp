@@ -9,6 +9,7 @@
 
 #include "graphics/Codecs.h"
 #include "graphics/DrawList.h"
+#include "graphics/RenderTexture.h"
 #include "graphics/Texture.h"
 #include "host/Renderer.h"
 #include "input/Layer.h"
@@ -118,7 +119,7 @@ TEST_F(WindowTest, AFrameWhosePicturesAreStillComingIsDrawnAFewFramesLateAndWhol
     scene().add<Sprite>(makeFile("noise.png", encodePng(noise))).setPosition({100, 50});
     scene().add<Sprite>(Texture::from(Image(10, 10, kWhite)));
 
-    Renderer& renderer = window->getRenderer();
+    SdlRenderer& renderer = window->getRenderer();
     FrameDrawer drawer(renderer);
     DrawList list;
     int leftOut = 0;
@@ -129,6 +130,26 @@ TEST_F(WindowTest, AFrameWhosePicturesAreStillComingIsDrawnAFewFramesLateAndWhol
     const Image drawn = renderer.readWindow();
     renderer.drawToWindow(list);
     EXPECT_TRUE(std::ranges::equal(renderer.readWindow().pixels(), drawn.pixels()));
+}
+
+TEST_F(WindowTest, AFrameThatDrawsIntoAPictureLeavesTheWindowToTheNext) {
+    Sprite& square = scene().add<Sprite>(Texture::from(Image(10, 10, kWhite)));
+    square.setPosition({100, 50});
+    SdlRenderer& renderer = window->getRenderer();
+    FrameDrawer drawer(renderer);
+    DrawList list;
+    director().buildDrawList(list);
+    ASSERT_TRUE(drawer.draw(list));
+
+    // A copy of the square, 50 points to its left.
+    RenderTexture& copy = scene().add<RenderTexture>(windowSize());
+    copy.setPosition(windowSize().centre() - Vec2{50, 0});
+    copy.capture({&square});
+    director().buildDrawList(list);
+    EXPECT_FALSE(drawer.draw(list));
+    EXPECT_EQ(renderer.readWindow().at(100, 100), kBlack);
+    EXPECT_TRUE(drawer.draw(list));
+    EXPECT_EQ(renderer.readWindow().at(100, 100), kWhite);
 }
 
 TEST(FrameClockTest, StepsFollowRealTimeAtAnyFrameRateButAStallIsNotMadeUp) {
