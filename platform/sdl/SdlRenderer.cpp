@@ -324,7 +324,8 @@ void SdlRenderer::present() {
 void SdlRenderer::finish() {
     SDL_RenderFlush(renderer.get());
     if (!drawsWithOpenGl(*renderer)) return;
-    if (const auto waitForAll = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))) waitForAll();
+    using WaitForAll = void(APIENTRY*)();
+    if (const auto waitForAll = reinterpret_cast<WaitForAll>(SDL_GL_GetProcAddress("glFinish"))) waitForAll();
 }
 
 }  // namespace platform
