@@ -108,6 +108,7 @@ void DrawList::clear() {
     clips.clear();
     batches.clear();
     vertices.clear();
+    opaque = false;
 }
 
 void DrawList::addQuad(Texture& texture, const Transform& toWindow, const Rect& wholeBox, Colour tint,
@@ -143,6 +144,7 @@ void DrawList::addQuad(Texture& texture, const Transform& toWindow, const Rect& 
         bounds.contains(view.origin) && bounds.contains({view.right(), view.top()})) {
         batches.clear();
         vertices.clear();
+        opaque = true;
     }
 
     const Size texels{part.size.width * texture.getKeptPart().size.width * texture.getWidth(),

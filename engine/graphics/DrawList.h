@@ -64,6 +64,8 @@ public:
     float getDensity() const { return density; }
     std::span<const Batch> getBatches() const { return batches; }
     std::span<const Vertex> getVertices() const { return vertices; }
+    // Whether a backdrop fills the view, so that nothing shows through the picture.
+    bool isOpaque() const { return opaque; }
 
 private:
     Batch& batchFor(Texture* texture, Blend blend, int halvings);
@@ -73,6 +75,7 @@ private:
     float density = 1;
     std::vector<Rect> clips;
     bool clipChanged = false;
+    bool opaque = false;
     std::vector<Batch> batches;
     std::vector<Vertex> vertices;
 };

@@ -213,6 +213,7 @@ void Texture::render(const DrawList& list) {
         host().renderer->drawToTarget(*target, list);
     }
     surface = std::move(target);
+    opaque = surface && list.isOpaque();
 }
 
 Image Texture::readImage() const {

@@ -216,6 +216,8 @@ void SdlRenderer::drawToWindow(const DrawList& list) {
 
 void SdlRenderer::drawToTarget(Surface& target, const DrawList& list) {
     draw(list, own(target).texture, own(target).area);
+    // Unless its backdrop could not be read, and left the picture clear.
+    own(target).opaque = list.isOpaque() && paints.front().texture;
     own(target).half.reset();
     drewIntoTarget = true;
 }

@@ -198,6 +198,28 @@ TEST_F(DrawingTest, ACaptureIsShownAsASpriteAndMayContainItself) {
     EXPECT_EQ(shownAt(90, 70), kRed);
 }
 
+// Shown over the whole window, an opaque capture hides what is under it, as any backdrop does.
+TEST_F(DrawingTest, OnlyACaptureThatABackdropFillsHidesWhatIsUnderIt) {
+    Node& stage = scene().add<Node>();
+    Sprite& backdrop = addBlock(stage, {{}, kWindow}, kBlue);
+    addBlock(stage, {{}, {10, 10}}, kGreen);
+    addBlock(scene(), {{}, kWindow}, kRed);
+    RenderTexture& photo = scene().add<RenderTexture>(kWindow);
+    photo.setPosition(kWindow.centre());
+    // A picture is known to be opaque once it has been read.
+    EXPECT_EQ(shownAt(5, 5), kRed);
+
+    for (const bool filled : {true, false, true}) {
+        backdrop.setVisible(filled);
+        photo.capture({&stage});
+        DrawList list;
+        director().buildDrawList(list);
+        EXPECT_EQ(list.getBatches().size(), filled ? 1u : 2u) << filled;
+        EXPECT_EQ(shownAt(5, 5), kGreen);
+        EXPECT_EQ(shownAt(50, 50), filled ? kBlue : kRed);
+    }
+}
+
 TEST_F(DrawingTest, OfAPictureWithClearMarginsOnlyTheRestIsKeptAndItDrawsAsTheWholeWould) {
     Image image(120, 60);
     for (int row = 20; row < 45; ++row) {

@@ -152,6 +152,22 @@ TEST_F(WindowTest, AFrameThatDrawsIntoAPictureLeavesTheWindowToTheNext) {
     EXPECT_EQ(renderer.readWindow().at(100, 100), kWhite);
 }
 
+// Drawing without blending lets OpenGL skip what lies under the picture.
+TEST_F(WindowTest, APictureThatABackdropFillsIsDrawnWithoutBlending) {
+    Sprite& block = scene().add<Sprite>(Texture::from(Image(200, 100, kWhite)));
+    block.setPosition(windowSize().centre());
+    RenderTexture& photo = scene().add<RenderTexture>(windowSize());
+    director().draw();
+    for (const float width : {1.0f, 0.5f}) {
+        block.setScale(width, 1);
+        photo.capture({&block});
+        DrawList list;
+        list.addQuad(*photo.getTexture(), {}, {{}, {10, 10}}, kWhite);
+        const bool blends = window->getRenderer().preparePaint(list.getBatches().front()).blend != SDL_BLENDMODE_NONE;
+        EXPECT_EQ(blends, width < 1) << width;
+    }
+}
+
 TEST(FrameClockTest, StepsFollowRealTimeAtAnyFrameRateButAStallIsNotMadeUp) {
     using namespace std::chrono_literals;
     for (const auto frame : {5ms, 20ms, 50ms}) {
