@@ -30,7 +30,7 @@ void PrintScreenView::onRun() {
     setUINode(&addChild(ReaderManager::getNodeFromStudio("printscreen/printscreen.csb", ALIGNTYPE::Centre,
                                                          SCALETYPE::Stretch, kUprightLayout)));
     addPhoto();
-    arrangeButtons();
+    arrangeFrame();
 }
 
 void PrintScreenView::onExit() {
@@ -44,11 +44,19 @@ void PrintScreenView::addPhoto() {
     stretchTo(photo, child("core").getBoundingBox().size);
 }
 
-void PrintScreenView::arrangeButtons() {
-    // They stay round, however the layout is stretched.
+// The buttons stay round, and the mount's bow and sweets keep their shape, however the layout and the mount are
+// stretched.
+void PrintScreenView::arrangeFrame() {
+    const auto keepShape = [](Node& node, float stretchX, float stretchY) {
+        const float least = std::min(stretchX, stretchY);
+        node.setScale(least / stretchX, least / stretchY);
+    };
     const Node& ui = *getUINode();
-    const float least = std::min(ui.getScaleX(), ui.getScaleY());
-    for (Node* button : getButtons()) button->setScale(least / ui.getScaleX(), least / ui.getScaleY());
+    for (Node* button : getButtons()) keepShape(*button, ui.getScaleX(), ui.getScaleY());
+    const Node& mount = child("png");
+    for (const char* sweet : {"bow", "sweets"}) {
+        keepShape(child(sweet), ui.getScaleX() * mount.getScaleX(), ui.getScaleY() * mount.getScaleY());
+    }
 
     Node& email = child("email");
     Node& save = child("photo");

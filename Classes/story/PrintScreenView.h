@@ -18,7 +18,7 @@ private:
 
     std::vector<Node*> getButtons() const { return {&child("close"), &child("email"), &child("photo")}; }
     void addPhoto();
-    void arrangeButtons();
+    void arrangeFrame();
     void flyOut();
     void close();
 };

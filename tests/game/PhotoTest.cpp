@@ -107,7 +107,8 @@ TEST_P(PhotoWindows, ThePhotoIsTheWholeStageWithoutButtonsAndThePreviewKeepsItsS
         EXPECT_LE(node(control).toWindow({0, node(control).getHeight()}).y, windowSize().height) << control;
     }
     stage::pressShutter();
-    for (const Node* shape : {node("png").getChildren().at(1), &node("photo"), &node("close")}) {
+    for (const Node* shape :
+         {node("png").getChildren().at(1), &node("photo"), &node("close"), &node("bow"), &node("sweets")}) {
         EXPECT_NEAR(ScreenManager::getScreenNodeScaleX(*shape), ScreenManager::getScreenNodeScaleY(*shape), 0.002f);
     }
     EXPECT_NEAR(middleOf(node("photo")).x, windowCentre().x, 0.5f);
