@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "core/Log.h"
@@ -51,6 +55,62 @@ private:
     int number;
 };
 
+namespace {
+
+fs::path folderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+// Syncs files that have been renamed into place, one after another. The program waits for the last at its end.
+class Syncer {
+public:
+    ~Syncer() {
+        {
+            const std::lock_guard lock(mutex);
+            ending = true;
+        }
+        changed.notify_all();
+        if (worker.joinable()) worker.join();
+    }
+
+    void add(const fs::path& path) {
+        {
+            const std::lock_guard lock(mutex);
+            if (std::ranges::count(waiting, path) > 0) return;
+            waiting.push_back(path);
+            if (!worker.joinable()) worker = std::thread([this] { run(); });
+        }
+        changed.notify_all();
+    }
+
+private:
+    void run() {
+        for (std::unique_lock lock(mutex);; lock.lock()) {
+            changed.wait(lock, [this] { return !waiting.empty() || ending; });
+            if (waiting.empty()) return;
+            const fs::path path = std::move(waiting.front());
+            waiting.pop_front();
+            lock.unlock();
+            Descriptor(path, O_RDONLY).sync();
+            // The new name too, on the file systems that can.
+            Descriptor(folderOf(path), O_RDONLY | O_DIRECTORY).sync();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<fs::path> waiting;
+    bool ending = false;
+    std::thread worker;
+};
+
+Syncer& syncer() {
+    static Syncer instance;
+    return instance;
+}
+
+}  // namespace
+
 void addSearchPath(std::string folder) {
     if (std::ranges::count(searchPaths(), folder) == 0) searchPaths().push_back(std::move(folder));
 }
@@ -86,7 +146,7 @@ std::optional<std::string> readFile(const fs::path& path) {
 }
 
 FileReplacement::FileReplacement(fs::path path) : path(std::move(path)) {
-    const fs::path folder = this->path.has_parent_path() ? this->path.parent_path() : ".";
+    const fs::path folder = folderOf(this->path);
     // Two games that share a folder must not write into the same temporary file.
     temporary = folder / fmt::format(".{}.{}.tmp", this->path.filename().string(), ::getpid());
     fs::create_directories(folder, error);
@@ -106,7 +166,6 @@ void FileReplacement::append(std::string_view bytes) {
 }
 
 std::error_code FileReplacement::commit() {
-    if (!error) keepError(file->sync());
     if (error) return error;
     file.reset();
     fs::rename(temporary, path, error);
@@ -115,8 +174,7 @@ std::error_code FileReplacement::commit() {
         fs::remove(temporary, ignored);
         return error;
     }
-    // Makes the new name outlast a power cut too, on the file systems that can.
-    Descriptor(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY | O_DIRECTORY).sync();
+    syncer().add(path);
     return {};
 }
 

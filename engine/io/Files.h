@@ -18,13 +18,16 @@ std::optional<std::string> readResource(const std::string& file);
 
 std::filesystem::path writablePath(std::string_view name);
 std::optional<std::string> readFile(const std::filesystem::path& path);
-// Through a FileReplacement: a kill leaves the old content or the new. A failure is logged.
+// Through a FileReplacement. A failure is logged.
 [[nodiscard]] bool writeFile(const std::filesystem::path& path, std::string_view content);
 
 class Descriptor;
 
-// A file written a piece at a time beside the one that it replaces, which keeps its old content until commit() syncs
-// the new one and renames it into its place. A kill leaves the old content or the new, and so does dropping it.
+// A file written a piece at a time beside the one that it replaces, which keeps its old content until commit() renames
+// the new one into its place. A kill leaves the old content or the new, and so does dropping it. The new one is synced
+// soon after, on a thread of the files' own, so that nothing waits for the disk, which can take a second when it is
+// busy; a power cut in the moment after the rename could leave neither, on file systems that do not keep the two in
+// order by themselves.
 class FileReplacement {
 public:
     explicit FileReplacement(std::filesystem::path path);
