@@ -18,7 +18,7 @@ std::optional<std::string> readResource(const std::string& file);
 
 std::filesystem::path writablePath(std::string_view name);
 std::optional<std::string> readFile(const std::filesystem::path& path);
-// Through a FileReplacement. A failure is logged.
+// Through a FileReplacement, so a kill leaves the old content or the new. A failure is logged.
 [[nodiscard]] bool writeFile(const std::filesystem::path& path, std::string_view content);
 
 class Descriptor;
