@@ -47,16 +47,14 @@ void PrintScreenView::addPhoto() {
 // The buttons stay round, and the mount's bow and sweets keep their shape, however the layout and the mount are
 // stretched.
 void PrintScreenView::arrangeFrame() {
-    const auto keepShape = [](Node& node, float stretchX, float stretchY) {
+    const auto keepShape = [](Node& node) {
+        const float stretchX = ScreenManager::getScreenNodeScaleX(*node.getParent());
+        const float stretchY = ScreenManager::getScreenNodeScaleY(*node.getParent());
         const float least = std::min(stretchX, stretchY);
         node.setScale(least / stretchX, least / stretchY);
     };
-    const Node& ui = *getUINode();
-    for (Node* button : getButtons()) keepShape(*button, ui.getScaleX(), ui.getScaleY());
-    const Node& mount = child("png");
-    for (const char* sweet : {"bow", "sweets"}) {
-        keepShape(child(sweet), ui.getScaleX() * mount.getScaleX(), ui.getScaleY() * mount.getScaleY());
-    }
+    for (Node* button : getButtons()) keepShape(*button);
+    for (const char* sweet : {"bow", "sweets"}) keepShape(child(sweet));
 
     Node& email = child("email");
     Node& save = child("photo");
